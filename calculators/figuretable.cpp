@@ -1,6 +1,7 @@
 #include "calculators/figuretable.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/numbertext.h"
 
@@ -16,7 +17,44 @@ std::optional<std::size_t> unitIndex(const std::array<std::string_view, kUnitCou
     return static_cast<std::size_t>(found - units.begin());
 }
 
+// A double as the exact sum of a high part of 26 significant bits and the rest (Veltkamp), so
+// that the product of two high or low parts is exact.
+struct Split {
+    double high;
+    double low;
+};
+Split split(double a) {
+    const double scaled = a * 134217729.0;  // 2^27 + 1
+    const double high = scaled - (scaled - a);
+    return {high, a - high};
+}
+
+// a * b as the rounded product and its exact error (Dekker), with no fused multiply-add, which
+// not every target has in hardware.
+struct ExactProduct {
+    double rounded;
+    double error;
+};
+ExactProduct exactProduct(double a, double b) {
+    const double rounded = a * b;
+    const auto [aHigh, aLow] = split(a);
+    const auto [bHigh, bLow] = split(b);
+    const double error = ((aHigh * bHigh - rounded) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+    return {rounded, error};
+}
+
 }  // namespace
+
+double cube(double a) {
+    const ExactProduct square = exactProduct(a, a);
+    const ExactProduct product = exactProduct(square.rounded, a);
+    if (!std::isfinite(product.rounded)) {
+        return product.rounded;
+    }
+    // What is left is below a 2^-104 part of the cube: one rounding of the sum gives the cube
+    // rounded once, but at a vanishing few values lying that close to halfway.
+    return product.rounded + (product.error + square.error * a);
+}
 
 FigureAnswer computeFigure(const CalculatorTable& table, int figure, std::string_view textA,
                            std::string_view textB, std::string_view textC, double pi) {

@@ -7,8 +7,8 @@ namespace {
 
 using enum FigureShape;
 
-// The sphere and the octahedron take the cube with the general power function; the cube
-// multiplies.
+// The sphere and the octahedron take the cube rounded once (the general power function); the
+// cube multiplies.
 // clang-format off
 const FigureRow kFigures[] = {
     {"CUBO", " CUBO ", "V = a³", 1,
@@ -32,10 +32,10 @@ const FigureRow kFigures[] = {
      [](double a, double b, double, double) { return (a * b) / 3; }},
     {"ESFERA", " ESFERA ", "V = 4/3 * Pi * r³", 7,
      {"Radio: (r)"}, {},
-     [](double a, double, double, double pi) { return (std::pow(a, 3) * (pi * 4)) / 3; }},
+     [](double a, double, double, double pi) { return (cube(a) * (pi * 4)) / 3; }},
     {"OCTAEDRO REG.", " OCTAEDRO REGULAR ", "V = Raiz²(2)/3 * a³", 8,
      {"Arista: (a)"}, {},
-     [](double a, double, double, double) { return (std::sqrt(2.0) / 3) * std::pow(a, 3); }},
+     [](double a, double, double, double) { return (std::sqrt(2.0) / 3) * cube(a); }},
 };
 
 constexpr int kColumnOrder[] = {1, 2, 3, 4, 5, 6, 7, 8};

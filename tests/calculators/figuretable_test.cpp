@@ -119,6 +119,30 @@ TEST(Formulas, ReadPiWhenTheyCompute) {
     EXPECT_EQ(computeFigure(perimeterTable(), 8, "1", "0", "0", 3.14159).text, "3.14159");
 }
 
+// Cubes rounded once from their exact values, worked out in exact rational arithmetic. Others are
+// one unit in the last place off: MinGW-w64's pow at 1.3, 2.3, -5.9, 6.52, 7.571 and 8.886 (at
+// 1.3 the sphere's 9.20277208111733 would read ...734), glibc's at 7.67, 7.571 and 8.886, and
+// repeated multiplication at 1.3, 2.3 and -5.9.
+struct CubeCase {
+    double a;
+    double cube;
+};
+
+class CubeTest : public testing::TestWithParam<CubeCase> {};
+
+TEST_P(CubeTest, IsTheExactCubeRoundedOnce) {
+    EXPECT_EQ(cube(GetParam().a), GetParam().cube) << GetParam().a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CubeTest,
+    testing::Values(CubeCase{1.3, 0x1.19374bc6a7efap+1}, CubeCase{2.3, 0x1.855810624dd2ep+3},
+                    CubeCase{-5.9, -0x1.9ac20c49ba5e5p+7}, CubeCase{7.67, 0x1.c337b8c32a8c9p+8},
+                    CubeCase{8.886, 0x1.5ed2de5887cddp+9}, CubeCase{7.571, 0x1.b1f853e9bb5ecp+8},
+                    CubeCase{6.52, 0x1.152af5771001cp+8}, CubeCase{1e-5, 0x1.203af9ee75617p-50},
+                    CubeCase{1e100, 0x1.7e43c8800759cp+996}, CubeCase{3, 27}, CubeCase{0, 0},
+                    CubeCase{1e103, HUGE_VAL}, CubeCase{-1e103, -HUGE_VAL}));
+
 TEST(Formulas, RespuestaIsTheValueInTheMeasureUnit) {
     const FigureAnswer answer = computeFigure(areaTable(), 1, "1.5", "0", "0", kPi);
     EXPECT_EQ(answer.respuesta, 2.25);
