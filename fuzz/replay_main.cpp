@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -35,9 +34,8 @@ std::vector<std::filesystem::path> inputsOf(const std::filesystem::path& argumen
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The program runs under the user's number locale, as Qt sets it; so do the replays.
-    std::setlocale(LC_ALL, "");
-    if (!zelmora::testing::localeIsAsRequested()) {
+    // The program runs under the user's number locale, as Qt sets it on Unix; so do the replays.
+    if (!zelmora::testing::userLocaleInForce()) {
         return 1;
     }
     if (argc < 2) {

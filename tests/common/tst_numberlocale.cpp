@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
-#include <clocale>
 #include <memory>
 
 #include "calculators/figuretable.h"
@@ -14,14 +13,14 @@
 #include "shell/application.h"
 #include "tests/support/localecheck.h"
 
-// The number texts once the Qt application object exists, which switches the C library's
-// number locale to the user's: under a Spanish locale, nothing may change.
+// The number texts once the Qt application object exists, with the C library's number locale the
+// user's, as Qt makes it on Unix: under a Spanish locale, nothing may change.
 class NumberLocaleTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
         zelmora::setUpApplication(*qApp);
-        QVERIFY2(zelmora::testing::localeIsAsRequested(), "the requested locale is not in force");
+        QVERIFY2(zelmora::testing::userLocaleInForce(), "the requested locale is not in force");
     }
 
     void parseIgnoresTheLocale_data() {

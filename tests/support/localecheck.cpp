@@ -7,7 +7,8 @@
 
 namespace zelmora::testing {
 
-bool localeIsAsRequested() {
+bool userLocaleInForce() {
+    std::setlocale(LC_ALL, "");
     const char* wanted = std::getenv("LC_ALL");
     if (wanted == nullptr || std::strncmp(wanted, "es_", 3) != 0) {
         return true;

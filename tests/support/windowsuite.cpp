@@ -57,7 +57,7 @@ QString accessibleName(QWidget* widget) {
 }
 
 void WindowSuite::initTestCase() {
-    QVERIFY(localeIsAsRequested());
+    QVERIFY(userLocaleInForce());
     setUpWindowTests();
     setUpSuite();
 }
