@@ -27,6 +27,34 @@ Shape* border(QWidget* parent, const QString& name) {
     return shape;
 }
 
+// A figure option: a click anywhere in its box chooses it, as the row it fills invites. Qt's
+// radio button takes a click only on its round mark and its caption, so that a click beside a
+// short caption would choose nothing. A press never takes the focus either: choosing the figure
+// gives it to the first measure box, and a press that chooses nothing (another button, or let go
+// outside the box) leaves it where it was, never on a figure that is not chosen. The keyboard
+// reaches the chosen figure by Tab, and the others from it by the arrow keys.
+class FigureOption final : public QRadioButton {
+  public:
+    // A stop of Tab until a figure is first chosen, so that the form can place it in its chain:
+    // Qt leaves a widget that takes no focus out of a tab order.
+    FigureOption(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+  protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    // Only the chosen figure is a stop of Tab. Each choice sets the state of the option chosen
+    // and of the one it replaces, and settles the whole column.
+    void checkStateSet() override {
+        QRadioButton::checkStateSet();
+        for (QRadioButton* option :
+             parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+            option->setFocusPolicy(option->isChecked() ? Qt::TabFocus : Qt::NoFocus);
+        }
+    }
+};
+
 NumberBox* measureBox(QWidget* parent, const QString& name, int top) {
     auto* box = named(new NumberBox(QString(), parent), name);
     box->setGeometry(10, top, 126, 23);
@@ -58,6 +86,7 @@ void FigureCalculatorForm::buildControls() {
     buildMeasureFrame();
     buildFormulaFrame();
     buildHiddenPictures();
+    buildTabChain();
     connectHandlers();
     // The first figure's side is where the user types first.
     Text1->setFocus();
@@ -73,7 +102,7 @@ void FigureCalculatorForm::buildFigureColumn() {
     Option.resize(table_.figures.size());
     for (int number = 1; number <= figureCount; ++number) {
         const FigureRow& row = table_.figures[static_cast<std::size_t>(number - 1)];
-        auto* option = named(new QRadioButton(toQString(row.caption), Frame2),
+        auto* option = named(new FigureOption(toQString(row.caption), Frame2),
                              QStringLiteral("Option%1").arg(number));
         option->setToolTip(toQString(row.toolTip));
         Option[static_cast<std::size_t>(number - 1)] = option;
@@ -82,7 +111,6 @@ void FigureCalculatorForm::buildFigureColumn() {
         QRadioButton* option = Option[static_cast<std::size_t>(table_.columnOrder[place] - 1)];
         option->setGeometry(8, firstRow + static_cast<int>(place) * rowHeight, 120, rowHeight);
     }
-    Option[0]->setChecked(true);
     Shape5 = border(Frame2, QStringLiteral("Shape5"));
 }
 
@@ -180,6 +208,19 @@ void FigureCalculatorForm::buildHiddenPictures() {
     }
 }
 
+// Tab order: as the window reads, each measure and the unit beside it, the button, the answer and
+// its unit, then the figure column.
+void FigureCalculatorForm::buildTabChain() {
+    std::vector<QWidget*> chain = {Text1, Combo1, Text2, Text3, cmdAnswer, txtAnswer, Combo4};
+    for (const int number : table_.columnOrder) {
+        chain.push_back(Option[static_cast<std::size_t>(number - 1)]);
+    }
+    setTabChain(chain);
+    // The first figure is chosen once every option stands in the chain, since choosing one takes
+    // the others out of Tab's way.
+    Option[0]->setChecked(true);
+}
+
 void FigureCalculatorForm::connectHandlers() {
     for (int i = 0; i < static_cast<int>(Option.size()); ++i) {
         const int number = i + 1;
@@ -209,14 +250,6 @@ void FigureCalculatorForm::connectHandlers() {
         connect(box, &NumberBox::lostFocus, this, [this, box] { Text_LostFocus(box); });
         connect(box, &NumberBox::enterPressed, this, [this, box] { Text_KeyPress(box); });
     }
-
-    // Tab order: as the window reads, each measure and the unit beside it, the button, the
-    // answer and its unit, then the figure column.
-    std::vector<QWidget*> chain = {Text1, Combo1, Text2, Text3, cmdAnswer, txtAnswer, Combo4};
-    for (const int number : table_.columnOrder) {
-        chain.push_back(Option[static_cast<std::size_t>(number - 1)]);
-    }
-    setTabChain(chain);
 }
 
 void FigureCalculatorForm::Form_Load() {

@@ -41,6 +41,7 @@ class FigureCalculatorForm : public QWidget {
     void buildMeasureFrame();
     void buildFormulaFrame();
     void buildHiddenPictures();
+    void buildTabChain();
     void connectHandlers();
     void setStage(Stage stage);
     void Form_Load();

@@ -122,31 +122,52 @@ const std::vector<Calculator>& calculators() {
 class FigureTablesTest : public zelmora::testing::WindowSuite {
     Q_OBJECT
   private slots:
+    // Each figure chosen by a click on its round mark, and by a click at the right end of its
+    // box, beyond a short caption: the whole box is the option.
     void everyFigureShowsWhatItsRowSays_data() {
         QTest::addColumn<int>("window");
         QTest::addColumn<int>("figure");
+        QTest::addColumn<bool>("atRightEnd");
         for (int c = 0; c < static_cast<int>(calculators().size()); ++c) {
             const Calculator& calculator = calculators()[static_cast<std::size_t>(c)];
             for (int f = 0; f < static_cast<int>(calculator.figures.size()); ++f) {
-                QTest::addRow("%s %s", calculator.name,
-                              calculator.figures[static_cast<std::size_t>(f)].caption)
-                    << c << f;
+                const char* caption = calculator.figures[static_cast<std::size_t>(f)].caption;
+                QTest::addRow("%s %s, on its mark", calculator.name, caption) << c << f << false;
+                QTest::addRow("%s %s, at its box's right end", calculator.name, caption)
+                    << c << f << true;
             }
         }
     }
     void everyFigureShowsWhatItsRowSays() {
         QFETCH(int, window);
         QFETCH(int, figure);
+        QFETCH(bool, atRightEnd);
         const Calculator& table = calculators()[static_cast<std::size_t>(window)];
         const Figure& row = table.figures[static_cast<std::size_t>(figure)];
         QWidget* w = table.open();
         QVERIFY(zelmora::testing::showActive(w));
-        // From another figure, so that the choice is one.
-        const int other = row.option == 1 ? 2 : 1;
+        // From another figure, chosen first, so that the choice is one, with a measure typed for
+        // it to clear.
+        const int other = row.option == 2 ? 3 : 2;
         clickOption(control<QRadioButton>(w, numbered("Option", other)));
+        auto* text1 = control<QLineEdit>(w, "Text1");
+        QTRY_VERIFY_WITH_TIMEOUT(text1->hasFocus(), 2000);
+        QTest::keyClicks(text1, "7");
         QRadioButton* option = control<QRadioButton>(w, numbered("Option", row.option));
-        clickOption(option);
+        if (atRightEnd) {
+            QTest::mouseClick(option, Qt::LeftButton, {},
+                              QPoint(option->width() - 1, option->height() / 2));
+        } else {
+            clickOption(option);
+        }
         QVERIFY(option->isChecked());
+        QVERIFY(!control<QRadioButton>(w, numbered("Option", other))->isChecked());
+        // Cleared as every choice clears: the first box empty and ready for typing.
+        QTRY_VERIFY_WITH_TIMEOUT(text1->hasFocus(), 2000);
+        QCOMPARE(text1->text(), QString());
+        QCOMPARE(control<QLineEdit>(w, "Text2")->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>(w, "Text3")->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>(w, "txtAnswer")->text(), QStringLiteral("0"));
 
         QCOMPARE(option->text(), QString::fromUtf8(row.caption));
         QCOMPARE(option->toolTip(), QString::fromUtf8(row.toolTip));

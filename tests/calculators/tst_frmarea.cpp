@@ -415,6 +415,36 @@ class FrmAreaTest : public zelmora::testing::WindowSuite {
         QCOMPARE(control<QLineEdit>(w, "txtAnswer")->text(), QStringLiteral("12"));
     }
 
+    // A press on a figure's box that chooses nothing (another button, or the left one let go
+    // outside the box) leaves the chosen figure, the typed measure and the focus as they were:
+    // the focus never rests on a figure that is not chosen.
+    void aPressThatChoosesNothingChangesNothing_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("letGoOutside");
+        QTest::newRow("right button") << int(Qt::RightButton) << false;
+        QTest::newRow("middle button") << int(Qt::MiddleButton) << false;
+        QTest::newRow("left button let go outside the box") << int(Qt::LeftButton) << true;
+    }
+    void aPressThatChoosesNothingChangesNothing() {
+        QFETCH(int, button);
+        QFETCH(bool, letGoOutside);
+        auto* text1 = control<QLineEdit>(w, "Text1");
+        QTest::keyClicks(text1, "3");
+        QRadioButton* rectangle = control<QRadioButton>(w, "Option2");
+        const QPoint inBox(rectangle->width() - 1, rectangle->height() / 2);
+        const QPoint outside = letGoOutside ? QPoint(rectangle->width() + 40, inBox.y()) : inBox;
+        const auto pressed = static_cast<Qt::MouseButton>(button);
+        QTest::mousePress(rectangle, pressed, {}, inBox);
+        QTest::mouseMove(rectangle, outside);
+        QTest::mouseRelease(rectangle, pressed, {}, outside);
+        QCoreApplication::processEvents();
+        QVERIFY(control<QRadioButton>(w, "Option1")->isChecked());
+        QVERIFY(!rectangle->isChecked());
+        QVERIFY(!rectangle->hasFocus());
+        QVERIFY(text1->hasFocus());
+        QCOMPARE(text1->text(), QStringLiteral("3"));
+    }
+
     void labelsKeepTheirOldCaptionWhenUnused() {
         clickOption(control<QRadioButton>(w, "Option5"));  // sets Label3 "Altura: (h)"
         clickOption(control<QRadioButton>(w, "Option1"));

@@ -28,8 +28,8 @@ void typeText(QWidget* widget, const QString& text);
 // once, for this item. False when the item is missing or did not become chosen.
 [[nodiscard]] bool pickFromList(QComboBox* box, const QString& item);
 
-// Clicks an option on its round mark: a short caption leaves the middle of the button outside
-// the part that takes clicks.
+// Clicks an option on its round mark, which takes the click on any option button: Qt's own
+// take it nowhere else than there and on their caption.
 void clickOption(QRadioButton* option);
 
 // Double-clicks the middle of the control through its window, as a real double click comes:
