@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -46,10 +48,12 @@ void freeClosedWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The colour of every pixel on the ring one pixel inside a control's edge, in a grab of the menu.
-QList<QColor> ringInside(const QImage& shown, const QWidget* control, const QWidget* menu) {
-    const QRect ring =
-        QRect(control->mapTo(menu, QPoint(0, 0)), control->size()).adjusted(1, 1, -1, -1);
+// The colour of every pixel on the ring so many pixels inside a control's edge (0: the edge
+// itself), in a grab of the menu.
+QList<QColor> ringInside(const QImage& shown, const QWidget* control, const QWidget* menu,
+                         int inset) {
+    const QRect ring = QRect(control->mapTo(menu, QPoint(0, 0)), control->size())
+                           .adjusted(inset, inset, -inset, -inset);
     QList<QColor> colours;
     for (int x = ring.left(); x <= ring.right(); ++x) {
         colours << shown.pixelColor(x, ring.top()) << shown.pixelColor(x, ring.bottom());
@@ -58,6 +62,43 @@ QList<QColor> ringInside(const QImage& shown, const QWidget* control, const QWid
         colours << shown.pixelColor(ring.left(), y) << shown.pixelColor(ring.right(), y);
     }
     return colours;
+}
+
+// The colour that lies blended over a picture, from the picture as it is and as it shows under
+// the blend, inside a box of both grabs: each channel of every pixel moves the same part of the
+// way from the picture's value towards the blended colour's, so a line fitted through (as it is,
+// under the blend) over the pixels of one channel has the slope 1 - opacity and meets the
+// diagonal at that colour's value.
+QColor blendedOver(const QImage& picture, const QImage& blended, const QRect& box) {
+    std::array<int, 3> found{};
+    for (std::size_t channel = 0; channel < found.size(); ++channel) {
+        double n = 0, sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QRgb below = picture.pixel(x, y);
+                const QRgb above = blended.pixel(x, y);
+                const std::array<int, 3> from = {qRed(below), qGreen(below), qBlue(below)};
+                const std::array<int, 3> to = {qRed(above), qGreen(above), qBlue(above)};
+                n += 1;
+                sumX += from[channel];
+                sumY += to[channel];
+                sumXX += double(from[channel]) * from[channel];
+                sumXY += double(from[channel]) * to[channel];
+            }
+        }
+        const double slope = (n * sumXY - sumX * sumY) / (n * sumXX - sumX * sumX);
+        const double meets = (sumY - slope * sumX) / n / (1 - slope);
+        found[channel] = std::clamp(int(std::lround(meets)), 0, 255);
+    }
+    return QColor(found[0], found[1], found[2]);
+}
+
+// Whether a colour found from a blend is the one wanted: the blend is computed in whole steps of
+// each channel, which moves what is found from it by about one step.
+bool sameBlendedColour(const QColor& found, const QColor& wanted) {
+    return std::abs(found.red() - wanted.red()) <= 2 &&
+           std::abs(found.green() - wanted.green()) <= 2 &&
+           std::abs(found.blue() - wanted.blue()) <= 2;
 }
 
 }  // namespace
@@ -210,12 +251,31 @@ class FrmMenuPrincipalTest : public zelmora::testing::WindowSuite {
     }
 
     void hoverFollowsThePointer() {
+        const QImage unlitMenu = menu->grab().toImage();
         const QPoint inPicture = control(menu, "cmdButton(0)")->geometry().center();
-        const QColor unlit = menu->grab().toImage().pixelColor(inPicture);
+        const QColor unlit = unlitMenu.pixelColor(inPicture);
+        // Lit as the design draws it: its grey 64, 64, 64 blended over the picture, which stays
+        // the colour of the outline 128, 128, 128 on the picture's edge.
+        const auto veil = [&](const char* picture) {
+            return blendedOver(unlitMenu, menu->grab().toImage(),
+                               control(menu, picture)->geometry().adjusted(4, 4, -4, -4));
+        };
+        const auto outline = [&](const char* overlay) {
+            QStringList colours;
+            for (const QColor& colour :
+                 ringInside(menu->grab().toImage(), control(menu, overlay), menu, 0)) {
+                colours << colour.name();
+            }
+            colours.removeDuplicates();
+            return colours;
+        };
         pointAt("cmdButton(0)");
         QCOMPARE(status(), QStringLiteral("CALCULAR FIGURAS"));
         QCOMPARE(litOverlays(), QStringLiteral("Shape1"));
         QVERIFY(menu->grab().toImage().pixelColor(inPicture).lightness() < unlit.lightness());
+        const QColor veil0 = veil("cmdButton(0)");
+        QVERIFY2(sameBlendedColour(veil0, QColor(64, 64, 64)), qPrintable(veil0.name()));
+        QCOMPARE(outline("Shape1"), QStringList{QColor(128, 128, 128).name()});
         // The grey is translucent: the picture still shows through it, in its many colours.
         const QImage lit = menu->grab(control(menu, "cmdButton(0)")->geometry()).toImage();
         QSet<QRgb> colours;
@@ -230,9 +290,17 @@ class FrmMenuPrincipalTest : public zelmora::testing::WindowSuite {
         QCOMPARE(status(), QStringLiteral("TEOREMA DE PITÁGORAS"));
         QCOMPARE(litOverlays(), QStringLiteral("Shape2"));
         QCOMPARE(menu->grab().toImage().pixelColor(inPicture), unlit);
+        const QColor veil1 = veil("cmdButton(1)");
+        QVERIFY2(sameBlendedColour(veil1, QColor(64, 64, 64)), qPrintable(veil1.name()));
+        QCOMPARE(outline("Shape2"), QStringList{QColor(128, 128, 128).name()});
+        QCOMPARE(outline("Shape1"),
+                 QStringList{QColor(128, 128, 128).name()});  // unlit, the same outline
         pointAt("cmdButton(2)");
         QCOMPARE(status(), QStringLiteral("CONVERTIDOR DE UNIDADES"));
         QCOMPARE(litOverlays(), QStringLiteral("Shape3"));
+        const QColor veil2 = veil("cmdButton(2)");
+        QVERIFY2(sameBlendedColour(veil2, QColor(64, 64, 64)), qPrintable(veil2.name()));
+        QCOMPARE(outline("Shape3"), QStringList{QColor(128, 128, 128).name()});
         // The background between the pictures: nothing stays marked to be kept lit.
         QTest::mouseMove(menu, QPoint(190, 140));
         QCOMPARE(status(), QStringLiteral("BIENVENIDO"));
@@ -335,9 +403,9 @@ class FrmMenuPrincipalTest : public zelmora::testing::WindowSuite {
         QWidget* target = control(menu, name);
         pointAt(name);
         QTest::mousePress(target, Qt::RightButton);
-        const QList<QColor> held = ringInside(menu->grab().toImage(), target, menu);
+        const QList<QColor> held = ringInside(menu->grab().toImage(), target, menu, 1);
         QTest::mouseRelease(target, Qt::RightButton);
-        const QList<QColor> released = ringInside(menu->grab().toImage(), target, menu);
+        const QList<QColor> released = ringInside(menu->grab().toImage(), target, menu, 1);
         // One unbroken line of one colour while held, which the face alone does not draw.
         QCOMPARE(held.count(held.first()), held.size());
         QCOMPARE(released.count(held.first()), 0);
