@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -22,6 +23,13 @@ namespace {
 // The line that shows the keyboard focus on a control.
 const QColor kFocusLine(30, 30, 30);
 
+// Marks a box that setFlatBox made flat.
+constexpr char kFlatBox[] = "zelmoraFlatBox";
+
+bool isFlatBox(const QWidget* widget) {
+    return widget != nullptr && widget->property(kFlatBox).toBool();
+}
+
 // Fusion with two changes of the program's own.
 class ProgramStyle final : public QProxyStyle {
   public:
@@ -32,6 +40,10 @@ class ProgramStyle final : public QProxyStyle {
     // dotted line around the caption instead, and leaves the face its colour.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        if (element == PE_PanelLineEdit && isFlatBox(widget)) {
+            drawFlatBox(option, painter);
+            return;
+        }
         if (element != PE_FrameFocusRect) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
@@ -46,6 +58,15 @@ class ProgramStyle final : public QProxyStyle {
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
         painter->restore();
+    }
+
+    // A flat box's text stands inside its line and two pixels from it at each side.
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override {
+        if (element == SE_LineEditContents && isFlatBox(widget)) {
+            return option->rect.adjusted(1 + kFlatBoxPadding, 1, -1 - kFlatBoxPadding, -1);
+        }
+        return QProxyStyle::subElementRect(element, option, widget);
     }
 
     // Fusion keeps its drawings of combo boxes in the pixmap cache under a key that names the
@@ -65,6 +86,22 @@ class ProgramStyle final : public QProxyStyle {
             return;
         }
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+  private:
+    static constexpr int kFlatBoxPadding = 2;
+
+    // The box's colour, and one line on its edge: black, or the highlight while it has the focus.
+    static void drawFlatBox(const QStyleOption* option, QPainter* painter) {
+        const QRect box = option->rect;
+        painter->fillRect(box, option->palette.base());
+        const QColor edge = option->state & State_HasFocus
+                                ? option->palette.color(QPalette::Highlight)
+                                : QColor(Qt::black);
+        painter->fillRect(QRect(box.left(), box.top(), box.width(), 1), edge);
+        painter->fillRect(QRect(box.left(), box.bottom(), box.width(), 1), edge);
+        painter->fillRect(QRect(box.left(), box.top(), 1, box.height()), edge);
+        painter->fillRect(QRect(box.right(), box.top(), 1, box.height()), edge);
     }
 };
 
@@ -195,6 +232,13 @@ void setButtonColour(QAbstractButton* button, const QColor& colour) {
                        "QAbstractButton:disabled { color: %7; }")
             .arg(colour.name(), text.name(), colour.darker(160).name(), colour.lighter(108).name(),
                  colour.darker(120).name(), kFocusLine.name(), kDisabledText.name()));
+}
+
+void setFlatBox(QLineEdit* box) {
+    // Drawn by the program's style. A style sheet drew it before, and cost each box about 18 KiB
+    // of its own: its rules parsed, its style object and its cached drawing rules.
+    box->setProperty(kFlatBox, true);
+    box->update();
 }
 
 void makeToolWindow(QWidget* window, const QString& title, int width, int height,

@@ -7,6 +7,7 @@
 #include <span>
 
 class QAbstractButton;
+class QLineEdit;
 class QWidget;
 
 // What every window of the program shares in its look and its frame.
@@ -37,6 +38,10 @@ void setBackground(QWidget* widget, const QColor& colour);
 
 // A button face in the colour, with a text colour that stays legible on it.
 void setButtonColour(QAbstractButton* button, const QColor& colour);
+
+// A flat text box: its base colour inside one thin line, black, or the palette's highlight while
+// the box has the focus, instead of the style's sunken frame; its text two pixels inside the line.
+void setFlatBox(QLineEdit* box);
 
 // The buttons a tool window's title bar shows.
 enum class TitleButtons { MinimizeAndClose, CloseOnly };

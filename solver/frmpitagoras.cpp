@@ -119,11 +119,7 @@ void frmPitagoras::buildControls() {
         palette.setColor(QPalette::Base, kBoxColour);
         box->setPalette(palette);
         // A flat box: one thin line around it instead of the style's sunken frame.
-        box->setStyleSheet(
-            QStringLiteral("QLineEdit { background-color: %1; border: 1px solid black;"
-                           " padding: 0px 2px; }"
-                           "QLineEdit:focus { border: 1px solid palette(highlight); }")
-                .arg(kBoxColour.name()));
+        setFlatBox(box);
         connect(box, &NumberBox::gotFocus, this, [this, i] { txtZ_GotFocus(i); });
         connect(box, &NumberBox::lostFocus, this, [this, i] { txtZ_LostFocus(i); });
         connect(box, &NumberBox::doubleClicked, this, [this, i] { txtZ_DblClick(i); });
