@@ -13,7 +13,8 @@ LOG ?= $(BUILD)/setup.log
 STEP = ./scripts/logged.sh $(LOG)
 FLAGS_STAMP = $(BUILD)/cmake-flags
 
-.PHONY: run test test-sanitizers test-on build setup configure package screenshots bench format clean fuzz
+.PHONY: run test test-sanitizers test-on build setup configure package screenshots bench format clean fuzz \
+	windows test-windows
 
 setup:
 	@ZELMORA_LOG=$(LOG) ./scripts/setup.sh
@@ -61,7 +62,7 @@ DIST ?= trixie
 test-on:
 	@./scripts/test-on.sh $(DIST)
 
-# Speed and memory figures (see the README's performance section).
+# Speed and memory figures (see docs/performance.md).
 bench: build
 	@if [ -x $(BUILD)/zelmora-bench-numbers ]; then \
 		$(BUILD)/zelmora-bench-numbers --benchmark_min_time=0.5; \
@@ -71,6 +72,39 @@ bench: build
 	@$(BUILD)/zelmora-bench-windows open 50
 	@$(BUILD)/zelmora-bench-windows idle 20 10
 	@./bench/startup.py $(BUILD)/zelmora 9
+
+# Zelmora for Windows, cross-built with MinGW-w64 against Qt's base module, which
+# scripts/qt-windows.sh builds once from the release's own qt6-base source into ~/.cache/zelmora
+# (ZELMORA_CACHE): build-windows/zelmora-<version>-x64.msi and the portable zip beside it. The
+# manual's page and pictures and the icon come from the build machine's tools in build/.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_LOG = $(WINDOWS_BUILD)/setup.log
+WINDOWS_STEP = ./scripts/logged.sh $(WINDOWS_LOG)
+windows: configure
+	@ZELMORA_LOG=$(WINDOWS_LOG) ./scripts/setup.sh scripts/packages-windows.txt
+	@echo "build: the build machine's tools in $(BUILD)/"
+	@$(STEP) "build: cmake --build (tools)" \
+		cmake --build $(BUILD) -j $(JOBS) --target zelmora-render zelmora-manual zelmora-icon
+	@qt=$$(ZELMORA_LOG=$(WINDOWS_BUILD)/qt.log ./scripts/qt-windows.sh) && \
+	if [ -f $(WINDOWS_BUILD)/build.ninja ]; then \
+		echo "configure: $(WINDOWS_BUILD)/ is configured"; \
+	else \
+		echo "configure: $(WINDOWS_BUILD)/ for Windows with $$qt"; \
+		$(WINDOWS_STEP) "configure: qt-cmake" $$qt/bin/qt-cmake -S . -B $(WINDOWS_BUILD) -G Ninja \
+			-Wno-dev -DCMAKE_BUILD_TYPE=Release -DZELMORA_HOST_TOOLS=$(CURDIR)/$(BUILD); \
+	fi
+	@echo "build: $(WINDOWS_BUILD)/ the installer and the portable zip"
+	@$(WINDOWS_STEP) "build: cmake --build" cmake --build $(WINDOWS_BUILD) -j $(JOBS) \
+		--target windows_packages
+	@cd $(WINDOWS_BUILD) && ls -l zelmora-*-x64.msi zelmora-*-x64-portable.zip | \
+		awk '{ printf "windows: %s (%d KiB)\n", $$NF, $$5 / 1024 }'
+
+# The Windows build's tests under Wine (windows/test.sh): the suites, the fuzz replays and the
+# installer, which is installed, started and removed.
+test-windows: windows
+	@echo "build: $(WINDOWS_BUILD)/ the tests, -j $(JOBS)"
+	@$(WINDOWS_STEP) "build: cmake --build" cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@./windows/test.sh $(WINDOWS_BUILD) $(JOBS)
 
 # The Debian package, build/zelmora_<version>_<architecture>.deb.
 package: build
@@ -91,4 +125,4 @@ format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	@rm -rf $(BUILD) build-sanitize build-fuzz
+	@rm -rf $(BUILD) build-sanitize build-fuzz $(WINDOWS_BUILD)

@@ -47,6 +47,11 @@ void NumberBox::fitText() {
         };
         const qreal wanted = advance(baseFont_);
         if (wanted > room) {
+            // A shrunken text keeps the fractional advances of its outlines: fully hinted, as
+            // Windows draws small text, each glyph's advance grows to whole pixels and the longest
+            // numbers would not fit at any size. Hinting across the line only is what Debian's
+            // desktops draw with anyway.
+            fitted.setHintingPreference(QFont::PreferVerticalHinting);
             // The advance scales almost with the size; step down until the text really fits.
             qreal size = std::max(kSmallestPoints, std::floor(base * room / wanted * 4) / 4);
             fitted.setPointSizeF(size);

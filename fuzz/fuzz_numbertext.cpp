@@ -1,5 +1,3 @@
-#include <locale.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -24,19 +22,14 @@ using zelmora::kOverflowText;
 using zelmora::parseLeadingNumber;
 using zelmora::fuzz::isGeneralNumberText;
 
-locale_t cLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
 // The value rounded to 15 significant digits by printf and read back by strtod, both under the C
 // locale: an oracle that shares no code with the core.
 double printfRounded(double value, bool& beyondDouble) {
-    const locale_t previous = uselocale(cLocale());
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    const double rounded = strtod_l(buffer, nullptr, cLocale());
-    uselocale(previous);
+    const double rounded = zelmora::fuzz::underTheCLocale([value] {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.14e", value);
+        return std::strtod(buffer, nullptr);
+    });
     beyondDouble = std::isinf(rounded);
     return rounded;
 }

@@ -1,5 +1,3 @@
-#include <locale.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -30,12 +28,6 @@ bool isDigit(char c) {
 bool sameNumber(const ParsedNumber& a, const ParsedNumber& b) {
     return a.outOfRange == b.outOfRange && a.value == b.value &&
            std::signbit(a.value) == std::signbit(b.value);
-}
-
-// The C library's readers under the C locale, whatever locale the process runs under.
-locale_t cLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
 }
 
 // Whether the text is exactly [+-]digits[.[digits]][E[+-]digits] or [+-].digits[...]: a number
@@ -82,7 +74,8 @@ void checkAgainstStrtod(std::string_view compact, const ParsedNumber& parsed) {
     }
     const std::string text(compact);
     errno = 0;
-    const double expected = strtod_l(text.c_str(), nullptr, cLocale());
+    const double expected =
+        zelmora::fuzz::underTheCLocale([&] { return std::strtod(text.c_str(), nullptr); });
     if (std::isinf(expected)) {
         FUZZ_CHECK(parsed.outOfRange);
         FUZZ_CHECK(std::signbit(parsed.value) == std::signbit(expected));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <clocale>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +23,19 @@ namespace zelmora::fuzz {
             std::abort();                                                              \
         }                                                                              \
     } while (false)
+
+// Runs the C library's own number readers or writers (strtod, printf) under the C locale, whatever
+// the process's locale, and puts that back: an oracle that shares no code with the core, which
+// uses the standard library's to_chars and from_chars. The same on glibc and on Windows' C
+// run time, which has no per-thread locales of glibc's kind; the replays run on one thread.
+template <typename Conversion>
+auto underTheCLocale(Conversion conversion) {
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "C");
+    const auto result = conversion();
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    return result;
+}
 
 // The shape of a general number text: an optional "-", digits with no needless zeros, an
 // optional fraction that does not end in 0, and an optional exponent "E+15" or "E-05".

@@ -1,8 +1,10 @@
 #!/bin/sh
 # Installs what a fresh Debian 12 or 13 machine lacks to build, run and test Zelmora, one line for
-# the packages and one for the locale. What apt-get and locale-gen print goes to a log, started anew
-# here: $ZELMORA_LOG, or build/setup.log. Idempotent: when everything is present it only asks dpkg
-# and returns.
+# the packages and one for the locale: the packages of scripts/packages.txt, or of the list given
+# (scripts/packages-windows.txt for the Windows build). What apt-get and locale-gen print goes to a
+# log, started anew here: $ZELMORA_LOG, or build/setup.log. Idempotent: when everything is present
+# it only asks dpkg and returns.
+# Usage: setup.sh [LIST]
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,7 +16,8 @@ step() { "$here/logged.sh" "$log" "$@"; }
 as_root=""
 [ "$(id -u)" -eq 0 ] || as_root=sudo
 
-packages=$(grep -v -e '^#' -e '^[[:space:]]*$' "$here/packages.txt")
+list=${1:-$here/packages.txt}
+packages=$(grep -v -e '^#' -e '^[[:space:]]*$' "$list")
 missing=""
 for p in $packages; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
@@ -30,7 +33,7 @@ if [ -n "$missing" ]; then
     step "setup: apt-get install" $as_root env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends $missing
 else
-    echo "setup: all packages of scripts/packages.txt are installed ($(echo "$packages" | wc -l))"
+    echo "setup: all packages of scripts/$(basename "$list") are installed ($(echo "$packages" | wc -l))"
 fi
 
 # The number tests run under a Spanish locale to prove that no number depends on it.

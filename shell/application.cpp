@@ -7,9 +7,11 @@
 #include <QTranslator>
 
 #include "common/accessibility.h"
+#include "common/bridge.h"
 #include "common/windowstyle.h"
 #include "shell/frminicio.h"
 #include "shell/menupictures.h"
+#include "shell/shelltexts.h"
 
 namespace zelmora {
 
@@ -27,7 +29,7 @@ void setUpApplication(QApplication& app) {
 void startApplication(QApplication& app) {
     // Before the first window: the window system reads these when a window is created.
     QApplication::setApplicationName(kAppTitle);
-    QApplication::setOrganizationName(QStringLiteral("Quimbel"));
+    QApplication::setOrganizationName(toQString(kMakerName));
     // A Wayland desktop, which ignores window icons, finds the icon through the installed
     // launcher of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELMORA_APP_ID));

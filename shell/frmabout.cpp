@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "common/bridge.h"
 #include "common/windowstyle.h"
 #include "shell/menupictures.h"
+#include "shell/shelltexts.h"
 
 namespace zelmora {
 namespace {
@@ -40,9 +42,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     lblName->setObjectName(QStringLiteral("lblName"));
     lblName->setFont(calibri(20));
     // The maker's name and the product's name, one under the other.
-    lblMaker = new QLabel(QStringLiteral("Quimbel"), this);
+    lblMaker = new QLabel(toQString(kMakerName), this);
     lblMaker->setObjectName(QStringLiteral("lblMaker"));
-    lblProduct = new QLabel(QStringLiteral("Zelmora"), this);
+    lblProduct = new QLabel(toQString(kProductName), this);
     lblProduct->setObjectName(QStringLiteral("lblProduct"));
     cmdOK = new QPushButton(QStringLiteral("Aceptar"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

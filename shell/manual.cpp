@@ -16,10 +16,18 @@ namespace zelmora {
 
 ManualSource builtInManual() {
     const QDir programFolder(QCoreApplication::applicationDirPath());
-    return {
-        QString::fromUtf8(kManualWebAddress),
-        {programFolder.filePath(QString::fromUtf8(kManualInstalledFolder) + u'/' + kManualPageName),
-         programFolder.filePath(QStringLiteral("manual/") + kManualPageName)}};
+    // Where the installation puts it, then beside the program as in the build folder; on Windows
+    // the two are one.
+    QStringList paths;
+    for (const QString& folder :
+         {QString::fromUtf8(kManualInstalledFolder), QStringLiteral("manual")}) {
+        const QString path =
+            QDir::cleanPath(programFolder.filePath(folder + u'/' + kManualPageName));
+        if (!paths.contains(path)) {
+            paths << path;
+        }
+    }
+    return {QString::fromUtf8(kManualWebAddress), paths};
 }
 
 void openManual(DesktopServices& services, QWidget* owner, const ManualSource& source) {

@@ -34,6 +34,10 @@ inline constexpr std::string_view kOptionsName = "Opciones";
 inline constexpr std::array<std::string_view, 4> kFigureItems = {"Perímetro", "Área", "Volumen",
                                                                  "Cancelar"};
 
+// The About box: the maker's name over the product's name, under the program's title.
+inline constexpr std::string_view kMakerName = "Quimbel";
+inline constexpr std::string_view kProductName = "Zelmora";
+
 inline constexpr std::string_view kCloseQuestion = "¿Seguro de querer cerrar el programa?";
 
 // What the manual link says when it cannot open the manual.

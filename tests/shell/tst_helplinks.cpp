@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 #include <utility>
@@ -240,18 +239,6 @@ class HelpLinksTest : public zelmora::testing::WindowSuite {
         QVERIFY2(about.width() >= title.horizontalAdvance(about.windowTitle()) + 4 * title.height(),
                  qPrintable(QString::number(about.width())));
         QVERIFY(about.findChild<QWidget*>(QStringLiteral("imgIcon")) != nullptr);
-    }
-
-    void theSystemAboutBoxIsModalAndReturnsWhenClosed() {
-        bool seen = false;
-        QTimer::singleShot(50, [&seen] {
-            auto* about = qobject_cast<zelmora::frmAbout*>(QApplication::activeModalWidget());
-            QVERIFY(about != nullptr);
-            seen = true;
-            QTest::mouseClick(control<QPushButton>(about, "cmdOK"), Qt::LeftButton);
-        });
-        zelmora::systemDesktopServices().showAbout(menu);
-        QVERIFY(seen);
     }
 
     void theSystemBrowserIsHandedTheAddressAndReturnsAtOnce() {

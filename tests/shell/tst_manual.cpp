@@ -73,10 +73,14 @@ class ManualTest : public QObject {
         const zelmora::ManualSource source = zelmora::builtInManual();
         QCOMPARE(source.webAddress, QString());
         const QDir program(QCoreApplication::applicationDirPath());
+        // Where the installation puts the page, then beside the program; on Windows, where the
+        // installation puts it beside the program, only there.
         QStringList expected;
-        for (const char* place :
-             {"../share/zelmora/manual/zelmora-help.html", "manual/zelmora-help.html"}) {
-            expected << QDir::cleanPath(program.filePath(QLatin1String(place)));
+        for (const char* place : {ZELMORA_INSTALLED_MANUAL, "manual/zelmora-help.html"}) {
+            const QString path = QDir::cleanPath(program.filePath(QLatin1String(place)));
+            if (!expected.contains(path)) {
+                expected << path;
+            }
         }
         QStringList found;
         for (const QString& path : source.pagePaths) {

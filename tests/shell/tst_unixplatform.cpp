@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <cerrno>
 #include <charconv>
@@ -19,9 +22,12 @@
 #include <vector>
 
 #include "shell/desktopservices.h"
+#include "shell/frmabout.h"
+#include "tests/support/controls.h"
 
-// The manual link's connection check, asked of the machine's real interfaces. Nothing is sent
-// anywhere: the test only creates interfaces, gives them addresses and sets them up or down.
+// What the program asks of a Linux desktop itself: the manual link's connection check, asked of
+// the machine's real interfaces, and the About box. Nothing is sent anywhere: the test only
+// creates interfaces, gives them addresses and sets them up or down.
 namespace {
 
 bool networkIsUp() {
@@ -159,9 +165,26 @@ void answerInANamespaceOfItsOwn(int out) {
 
 }  // namespace
 
-class NetworkCheckTest : public QObject {
+class UnixPlatformTest : public QObject {
     Q_OBJECT
   private slots:
+    // The desktop has no About box of its own: "!" shows the program's, modal, and returns when
+    // it is closed.
+    void theAboutBoxIsModalAndReturnsWhenClosed() {
+        QWidget owner;
+        owner.show();
+        bool seen = false;
+        QTimer::singleShot(50, [&seen] {
+            auto* about = qobject_cast<zelmora::frmAbout*>(QApplication::activeModalWidget());
+            QVERIFY(about != nullptr);
+            seen = true;
+            QTest::mouseClick(zelmora::testing::control<QPushButton>(about, "cmdOK"),
+                              Qt::LeftButton);
+        });
+        zelmora::systemDesktopServices().showAbout(&owner);
+        QVERIFY(seen);
+    }
+
     // The machine's interfaces may change while they are read (a container's link comes or goes,
     // an address is added): the check's answer counts only between two readings that agree.
     void agreesWithTheMachinesInterfaces() {
@@ -223,5 +246,5 @@ class NetworkCheckTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(NetworkCheckTest)
-#include "tst_networkcheck.moc"
+QTEST_MAIN(UnixPlatformTest)
+#include "tst_unixplatform.moc"

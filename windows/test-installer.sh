@@ -1,0 +1,130 @@
+#!/bin/sh
+# The installer as a school's IT staff use it, under Wine: installed silently for all users, the
+# installed program started from Program Files on the Windows platform until its menu shows, an
+# area calculator opened from the keyboard and given a measure, and the installer removed
+# silently again, leaving no file, shortcut or "Apps & features" entry behind. Screenshots of the
+# menu, the About box and the calculator with its answer are kept in BUILD/screenshots/.
+# Run by ctest inside windows/test.sh (the Wine prefix and the virtual display are its).
+# Usage: test-installer.sh BUILD VERSION
+set -eu
+build=$1 version=$2
+msi=$build/zelmora-$version-x64.msi
+windows_msi=$(winepath -w "$msi")
+shots=$build/screenshots
+drive=$WINEPREFIX/drive_c
+installed="$drive/Program Files/Zelmora"
+# Windows puts a per-machine installation's shortcut in the Start menu of all users; Wine's
+# installer puts it in the installing user's. The installer asks for the first (checked below).
+shortcuts="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Zelmora.lnk
+$drive/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zelmora.lnk"
+product=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p')
+uninstall="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
+fail() {
+    echo "test-installer: $*" >&2
+    exit 1
+}
+[ -f "$msi" ] || fail "no $msi: make windows builds it"
+# For all users, with a shortcut in the Start menu and a code that later versions upgrade.
+msiinfo export "$msi" Property | grep -q '^ALLUSERS	1' || fail "the installer is not for all users"
+msiinfo export "$msi" Shortcut | grep -q '^StartMenuShortcut	ProgramMenuFolder	Zelmora	' ||
+    fail "the installer has no Start-menu shortcut \"Zelmora\""
+msiinfo export "$msi" Upgrade | grep -q "WIX_UPGRADE_DETECTED" || fail "the installer has no upgrade code"
+# "Apps & features" shows the product's icon, which Windows Installer keeps with the product.
+msiinfo export "$msi" Property | grep -q '^ARPPRODUCTICON	zelmora.ico' &&
+    msiinfo streams "$msi" | grep -q '^Icon.zelmora.ico' || fail "the installer names no icon for \"Apps & features\""
+msiinfo export "$msi" CustomAction | tail -n +4 | grep -q . && fail "the installer runs actions of its own"
+mkdir -p "$shots"
+# A run that failed half way may have left the program installed, or running: both go first, and
+# so they go when this run fails.
+clean_up() {
+    wine taskkill /f /im zelmora.exe >/dev/null 2>&1 || true
+    if [ -e "$installed" ]; then
+        wine msiexec /x "$windows_msi" /qn /norestart >/dev/null 2>&1 || true
+    fi
+}
+clean_up
+trap 'status=$?; [ "$status" -eq 0 ] || clean_up; exit "$status"' EXIT
+# What Wine keeps of its own and changes by itself: the registry, the installer's cache and
+# temporary files, logs.
+files_of_the_prefix() {
+    find "$drive" -type f | grep -v -e "^$drive/windows/" -e '/Temp/' -e '/AppData/Local/' | sort
+}
+before=$(files_of_the_prefix)
+
+echo "test-installer: msiexec /i $(basename "$msi") ALLUSERS=1 /qn /norestart"
+wine msiexec /i "$windows_msi" ALLUSERS=1 /qn /norestart || fail "msiexec /i ended with $?"
+for file in zelmora.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+    translations/qtbase_es.qm qt.conf manual/zelmora-help.html; do
+    [ -f "$installed/$file" ] || fail "not installed: Program Files/Zelmora/$file"
+done
+shortcut=$(echo "$shortcuts" | while read -r path; do [ -f "$path" ] && echo "$path"; done)
+[ -n "$shortcut" ] || fail "no Start-menu shortcut Zelmora.lnk"
+entry=$(wine reg query "$uninstall" 2>/dev/null | tr -d '\r')
+for value in 'DisplayName.*Zelmora' 'Publisher.*Quimbel' "DisplayVersion.*$version"; do
+    echo "$entry" | grep -q "$value" || fail "\"Apps & features\" lacks $value: $entry"
+done
+
+# The installed program on the Windows platform, with a window manager as on a desktop.
+shot() {
+    sleep 1
+    xwd -root -silent | convert xwd:- "$shots/$1.png"
+}
+openbox >/dev/null 2>&1 &
+wm=$!
+trace=$build/installed-program.log
+ZELMORA_STARTUP_TRACE=1 wine "C:\\Program Files\\Zelmora\\zelmora.exe" 2>"$trace" &
+program=$!
+for _ in $(seq 1 60); do
+    grep -q '^zelmora-trace menu-shown ' "$trace" && break
+    sleep 1
+done
+grep -q '^zelmora-trace menu-shown ' "$trace" || fail "the installed program showed no menu within 60 s"
+menu=$(xdotool search --onlyvisible --name '^ZELMORA$' 2>/dev/null | head -n 1)
+[ -n "$menu" ] || fail "the menu is not on the screen"
+shot menu
+# "!" at the right end of the status strip shows Windows' own About box; Enter closes it.
+xdotool mousemove --window "$menu" 512 244 click 1
+about=""
+for _ in $(seq 1 20); do
+    about=$(xdotool search --onlyvisible --name 'Zelmora' 2>/dev/null | grep -vx "$menu" | head -n 1) &&
+        [ -n "$about" ] && break
+    sleep 1
+done
+[ -n "$about" ] || fail "\"!\" showed no About box"
+shot about
+xdotool windowactivate --sync "$about" key Return
+sleep 1
+# The figures picture has the focus: Enter opens its pop-up, whose second item is "Área".
+xdotool windowactivate --sync "$menu" key Return
+sleep 1
+xdotool key Down Down Return
+area=""
+for _ in $(seq 1 20); do
+    area=$(xdotool search --onlyvisible --name 'ÁREA' 2>/dev/null | head -n 1) && [ -n "$area" ] && break
+    sleep 1
+done
+[ -n "$area" ] || fail "no area calculator came up"
+sleep 3
+shot area-open
+xdotool windowactivate --sync "$area" type 3
+xdotool key Return
+sleep 3
+shot area-answer
+wine taskkill /f /im zelmora.exe >/dev/null 2>&1 || true
+wait $program 2>/dev/null || true
+kill $wm 2>/dev/null || true
+
+echo "test-installer: msiexec /x $(basename "$msi") /qn"
+wine msiexec /x "$windows_msi" /qn /norestart || fail "msiexec /x ended with $?"
+[ ! -e "$installed" ] || fail "removing left $(find "$installed" | head -n 5)"
+[ ! -e "$shortcut" ] || fail "removing left the shortcut"
+wine reg query "$uninstall" 2>/dev/null | grep -q Quimbel &&
+    fail "removing left the \"Apps & features\" entry"
+after=$(files_of_the_prefix)
+[ "$before" = "$after" ] ||
+    fail "files that were not there before: $(comm -13 "$(printf '%s\n' "$before" >"$build/before.txt"; echo "$build/before.txt")" - <<EOT
+$after
+EOT
+)"
+echo "test-installer: installed, showed its menu and an answer, and was removed" \
+    "($(du -k "$msi" | cut -f1) KiB installer)"

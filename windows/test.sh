@@ -1,0 +1,45 @@
+#!/bin/sh
+# Runs the Windows build's tests under Wine through ctest: the core suite, every window suite on
+# the offscreen platform and the fuzz replays, each under the C and the Spanish locale, the checks
+# of what the program asks of Windows itself, and the installer installed, started and removed.
+# The Wine prefix is the build folder's own (BUILD/wine), made on the first run with Carlito in
+# Calibri's place, as the Debian build's tests have it; Wine needs an X display even for the
+# offscreen platform, so everything runs on a virtual one.
+# Usage: windows/test.sh BUILD [JOBS]
+set -eu
+build=$(cd "$1" && pwd)
+jobs=${2:-$(nproc)}
+here=$(cd "$(dirname "$0")" && pwd)
+log=$build/wine.log
+
+export WINEPREFIX="$build/wine" WINEDEBUG=-all
+# No Mono or Gecko to offer to download, and no menu entries of the Linux desktop made for the
+# shortcuts that the installer's test makes inside Wine.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+if [ ! -f "$WINEPREFIX/.zelmora" ]; then
+    echo "test-windows: a Wine prefix in $WINEPREFIX"
+    rm -rf "$WINEPREFIX"
+    "$here/../scripts/logged.sh" "$log" "test-windows: wineboot" sh -c '
+        wineboot --init && wineserver --wait &&
+        cp /usr/share/fonts/truetype/crosextra/Carlito-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" &&
+        wine reg add "HKCU\\Software\\Wine\\Fonts\\Replacements" /v Calibri /d Carlito /f &&
+        wineserver --wait'
+    touch "$WINEPREFIX/.zelmora"
+fi
+
+# Wine brings the prefix up to date for the locale it first meets (C.UTF-8, then Spanish) before
+# it runs a program; once for each here, rather than inside the first tests, which may race.
+for locale in C.UTF-8 es_ES.UTF-8; do
+    "$here/../scripts/logged.sh" "$log" "test-windows: wine ($locale)" \
+        env LC_ALL="$locale" LANG="$locale" wine cmd /c exit
+done
+echo "test-windows: ctest under Wine on a virtual display, -j $jobs"
+# One Wine server for the whole run, rather than one started and ended by every test.
+status=0
+xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
+    wineserver --persistent=60
+    cd "$1" && ctest --output-on-failure -j "$2"
+    status=$?
+    wineserver --kill
+    exit $status' sh "$build" "$jobs" || status=$?
+exit "$status"
