@@ -2,8 +2,9 @@
 # (the portable folder): every file of it under Program Files\Zelmora, for all users (the
 # per-machine scope sets ALLUSERS), with a Start-menu shortcut and the program's icon in
 # "Apps & features", and nothing else: no registry value, service or action of its own.
-#   cmake -DSTAGE=DIR -DOUTPUT=FILE.wxs -DVERSION=X.Y.Z -DICON=FILE.ico -P windows/msi.cmake
-foreach(variable STAGE OUTPUT VERSION ICON)
+#   cmake -DSTAGE=DIR -DOUTPUT=FILE.wxs -DVERSION=X.Y.Z -DICON=FILE.ico -DMAKER=NAME -DPRODUCT=NAME
+#         -P windows/msi.cmake
+foreach(variable STAGE OUTPUT VERSION ICON MAKER PRODUCT)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "msi.cmake: ${variable} is not given")
     endif()
@@ -12,8 +13,8 @@ endforeach()
 # Zelmora's own: a later version with this upgrade code replaces this one. Every other code is
 # derived from it, so that the same file keeps its component from one version to the next.
 set(upgrade_code 7d6c2a4e-3b8f-4c1d-9e57-5a0b8f2c6d13)
-set(maker Quimbel)
-set(product Zelmora)
+set(maker ${MAKER})
+set(product ${PRODUCT})
 set(description "Áreas, perímetros y volúmenes, triángulos rectángulos y unidades métricas")
 get_filename_component(base ${OUTPUT} DIRECTORY)
 

@@ -95,13 +95,13 @@ find_program(ZIP zip REQUIRED)
 add_custom_target(windows_packages
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${ZELMORA_STAGE} ${msi} ${zip}
     COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${ZELMORA_STAGE} --strip
-            > ${windows_dir}/install.log
     COMMAND ${CMAKE_COMMAND} -DSTAGE=${ZELMORA_STAGE} -DOUTPUT=${windows_dir}/zelmora.wxs
-            -DVERSION=${PROJECT_VERSION} -DICON=${ZELMORA_ICON_FILE}
+            -DVERSION=${PROJECT_VERSION} -DICON=${ZELMORA_ICON_FILE} -DMAKER=${ZELMORA_MAKER}
+            -DPRODUCT=${ZELMORA_PRODUCT}
             -P ${PROJECT_SOURCE_DIR}/windows/msi.cmake
     COMMAND ${CMAKE_COMMAND} -E chdir ${windows_dir} ${WIXL} -a x64 -o ${msi} zelmora.wxs
-    # The same files in a folder of the same name, to unpack anywhere; no times of this build in
-    # its entries' order.
+    # The same files in a folder of the same name, to unpack anywhere (-X: without Unix owners and
+    # extra times).
     COMMAND ${CMAKE_COMMAND} -E chdir ${PROJECT_BINARY_DIR} ${ZIP} -q -r -X -9 ${zip} Zelmora
     DEPENDS zelmora manual
     BYPRODUCTS ${msi} ${zip}

@@ -120,11 +120,9 @@ wine msiexec /x "$windows_msi" /qn /norestart || fail "msiexec /x ended with $?"
 [ ! -e "$shortcut" ] || fail "removing left the shortcut"
 wine reg query "$uninstall" 2>/dev/null | grep -q Quimbel &&
     fail "removing left the \"Apps & features\" entry"
-after=$(files_of_the_prefix)
-[ "$before" = "$after" ] ||
-    fail "files that were not there before: $(comm -13 "$(printf '%s\n' "$before" >"$build/before.txt"; echo "$build/before.txt")" - <<EOT
-$after
-EOT
-)"
-echo "test-installer: installed, showed its menu and an answer, and was removed" \
+files_of_the_prefix >"$build/prefix-after.txt"
+printf '%s\n' "$before" >"$build/prefix-before.txt"
+left=$(comm -13 "$build/prefix-before.txt" "$build/prefix-after.txt")
+[ -z "$left" ] || fail "files that were not there before: $left"
+echo "test-installer: installed, showed its menu, its About box and an area calculator, and was removed" \
     "($(du -k "$msi" | cut -f1) KiB installer)"
