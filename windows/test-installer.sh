@@ -20,7 +20,7 @@ $drive/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zel
 product=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p')
 uninstall="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
 fail() {
-    echo "test-installer: $*" >&2
+    printf 'test-installer: %s\n' "$*" >&2
     exit 1
 }
 [ -f "$msi" ] || fail "no $msi: make windows builds it"
@@ -61,7 +61,7 @@ shortcut=$(echo "$shortcuts" | while read -r path; do [ -f "$path" ] && echo "$p
 [ -n "$shortcut" ] || fail "no Start-menu shortcut Zelmora.lnk"
 entry=$(wine reg query "$uninstall" 2>/dev/null | tr -d '\r')
 for value in 'DisplayName.*Zelmora' 'Publisher.*Quimbel' "DisplayVersion.*$version"; do
-    echo "$entry" | grep -q "$value" || fail "\"Apps & features\" lacks $value: $entry"
+    printf '%s\n' "$entry" | grep -q "$value" || fail "\"Apps & features\" lacks $value: $entry"
 done
 
 # The installed program on the Windows platform, with a window manager as on a desktop.

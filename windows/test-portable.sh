@@ -8,7 +8,7 @@ set -eu
 build=$1 version=$2
 zip=$build/zelmora-$version-x64-portable.zip
 fail() {
-    echo "test-portable: $*" >&2
+    printf 'test-portable: %s\n' "$*" >&2
     exit 1
 }
 [ -f "$zip" ] || fail "no $zip: make windows builds it"

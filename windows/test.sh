@@ -27,19 +27,19 @@ if [ ! -f "$WINEPREFIX/.zelmora" ]; then
     touch "$WINEPREFIX/.zelmora"
 fi
 
-# Wine brings the prefix up to date for the locale it first meets (C.UTF-8, then Spanish) before
-# it runs a program; once for each here, rather than inside the first tests, which may race.
-for locale in C.UTF-8 es_ES.UTF-8; do
-    "$here/../scripts/logged.sh" "$log" "test-windows: wine ($locale)" \
-        env LC_ALL="$locale" LANG="$locale" wine cmd /c exit
-done
 echo "test-windows: ctest under Wine on a virtual display, -j $jobs"
 # One Wine server for the whole run, rather than one started and ended by every test.
 status=0
 xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
     wineserver --persistent=60
+    # Wine brings the prefix up to date for each locale it meets and starts its desktop on the
+    # display with the first program: once here, one locale after the other, rather than inside
+    # the first tests, whose first program then never ended.
+    for locale in C.UTF-8 es_ES.UTF-8; do
+        LC_ALL=$locale LANG=$locale timeout 120 wine cmd /c exit >>"$3" 2>&1
+    done
     cd "$1" && ctest --output-on-failure -j "$2"
     status=$?
     wineserver --kill
-    exit $status' sh "$build" "$jobs" || status=$?
+    exit $status' sh "$build" "$jobs" "$log" || status=$?
 exit "$status"
