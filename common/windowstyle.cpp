@@ -8,9 +8,11 @@
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QWidget>
 #include <QWindow>
@@ -25,9 +27,22 @@ const QColor kFocusLine(30, 30, 30);
 
 // Marks a box that setFlatBox made flat.
 constexpr char kFlatBox[] = "zelmoraFlatBox";
+// Holds the colour of a button face that setButtonColour gave.
+constexpr char kButtonFace[] = "zelmoraButtonFace";
+// Marks an option that setOptionColour gave a face.
+constexpr char kOptionFace[] = "zelmoraOptionFace";
 
 bool isFlatBox(const QWidget* widget) {
     return widget != nullptr && widget->property(kFlatBox).toBool();
+}
+
+bool hasOptionFace(const QWidget* widget) {
+    return widget != nullptr && widget->property(kOptionFace).toBool();
+}
+
+// The colour of the button's face, or an invalid colour for a button the style shades itself.
+QColor buttonFace(const QWidget* widget) {
+    return widget != nullptr ? widget->property(kButtonFace).value<QColor>() : QColor();
 }
 
 // Fusion with two changes of the program's own.
@@ -44,11 +59,17 @@ class ProgramStyle final : public QProxyStyle {
             drawFlatBox(option, painter);
             return;
         }
+        const QColor face = buttonFace(widget);
+        if (element == PE_PanelButtonCommand && face.isValid()) {
+            drawButtonFace(option, painter, face);
+            return;
+        }
         if (element != PE_FrameFocusRect) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        if (!(option->state & State_KeyboardFocusChange)) {
+        // A coloured face shows the focus by its own thicker edge.
+        if (!(option->state & State_KeyboardFocusChange) || face.isValid()) {
             return;
         }
         painter->save();
@@ -66,7 +87,27 @@ class ProgramStyle final : public QProxyStyle {
         if (element == SE_LineEditContents && isFlatBox(widget)) {
             return option->rect.adjusted(1 + kFlatBoxPadding, 1, -1 - kFlatBoxPadding, -1);
         }
+        // An option with a face is chosen by a click anywhere on its face.
+        if (element == SE_RadioButtonClickRect && hasOptionFace(widget)) {
+            return option->rect;
+        }
         return QProxyStyle::subElementRect(element, option, widget);
+    }
+
+    // An option with a face keeps its round mark a little inside the edge of the colour.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element == CE_RadioButton && button != nullptr && hasOptionFace(widget)) {
+            QStyleOptionButton inset = *button;
+            inset.rect = button->rect.adjusted(0, 0, -kOptionPadding, 0);
+            painter->save();
+            painter->translate(kOptionPadding, 0);
+            QProxyStyle::drawControl(element, &inset, painter, widget);
+            painter->restore();
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
     // Fusion keeps its drawings of combo boxes in the pixmap cache under a key that names the
@@ -90,6 +131,29 @@ class ProgramStyle final : public QProxyStyle {
 
   private:
     static constexpr int kFlatBoxPadding = 2;
+    static constexpr int kOptionPadding = 6;
+    static constexpr qreal kFaceRadius = 3;
+
+    // A flat face in the button's colour with rounded corners: lighter under the pointer, darker
+    // while pressed; its edge a darker shade of it, or a thicker dark line while it has the focus.
+    static void drawButtonFace(const QStyleOption* option, QPainter* painter, const QColor& face) {
+        const bool focused = (option->state & State_HasFocus) != 0;
+        const qreal edge = focused ? 2 : 1;
+        QColor fill = face;
+        if ((option->state & State_Sunken) != 0) {
+            fill = face.darker(120);
+        } else if ((option->state & State_MouseOver) != 0 && (option->state & State_Enabled) != 0) {
+            fill = face.lighter(108);
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(focused ? kFocusLine : face.darker(160), edge));
+        painter->setBrush(fill);
+        const qreal inset = edge / 2;
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset),
+                                 kFaceRadius, kFaceRadius);
+        painter->restore();
+    }
 
     // The box's colour, and one line on its edge: black, or the highlight while it has the focus.
     static void drawFlatBox(const QStyleOption* option, QPainter* painter) {
@@ -219,19 +283,29 @@ double contrastRatio(const QColor& one, const QColor& other) {
 }
 
 void setButtonColour(QAbstractButton* button, const QColor& colour) {
-    // A style sheet keeps the face exactly the colour asked for, where a style would shade it.
+    // The program's style draws the face flat in exactly this colour, where Fusion would shade
+    // it. A style sheet did it before, at about 20 KiB for every button: its rules parsed, its
+    // style object and its cached drawing rules.
     const QColor text = contrastRatio(colour, Qt::black) >= contrastRatio(colour, Qt::white)
                             ? QColor(Qt::black)
                             : QColor(Qt::white);
-    button->setStyleSheet(
-        QStringLiteral("QAbstractButton { background-color: %1; color: %2; border: 1px solid %3;"
-                       " border-radius: 3px; padding: 2px 6px; }"
-                       "QAbstractButton:hover { background-color: %4; }"
-                       "QAbstractButton:pressed { background-color: %5; }"
-                       "QAbstractButton:focus { border: 2px solid %6; }"
-                       "QAbstractButton:disabled { color: %7; }")
-            .arg(colour.name(), text.name(), colour.darker(160).name(), colour.lighter(108).name(),
-                 colour.darker(120).name(), kFocusLine.name(), kDisabledText.name()));
+    QPalette palette = button->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::ButtonText, text);
+    }
+    button->setPalette(palette);
+    button->setProperty(kButtonFace, colour);
+    button->update();
+}
+
+void setOptionColour(QRadioButton* option, const QColor& colour) {
+    QPalette palette = option->palette();
+    palette.setColor(QPalette::Window, colour);
+    option->setPalette(palette);
+    option->setBackgroundRole(QPalette::Window);
+    option->setAutoFillBackground(true);
+    option->setProperty(kOptionFace, true);
+    option->update();
 }
 
 void setFlatBox(QLineEdit* box) {

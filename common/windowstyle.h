@@ -8,6 +8,7 @@
 
 class QAbstractButton;
 class QLineEdit;
+class QRadioButton;
 class QWidget;
 
 // What every window of the program shares in its look and its frame.
@@ -38,6 +39,9 @@ void setBackground(QWidget* widget, const QColor& colour);
 
 // A button face in the colour, with a text colour that stays legible on it.
 void setButtonColour(QAbstractButton* button, const QColor& colour);
+
+// An option's face in the colour, the whole face taking a click, its round mark a little inside.
+void setOptionColour(QRadioButton* option, const QColor& colour);
 
 // A flat text box: its base colour inside one thin line, black, or the palette's highlight while
 // the box has the focus, instead of the style's sunken frame; its text two pixels inside the line.

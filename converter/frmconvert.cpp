@@ -55,13 +55,6 @@ QLabel* unitLabel(QWidget* parent, const QString& name, int top) {
     return label;
 }
 
-// The family option's face; its round mark keeps a little distance from the edge of the colour.
-void setOptionColour(QRadioButton* option, const QColor& colour) {
-    option->setStyleSheet(
-        QStringLiteral("QRadioButton { background-color: %1; padding-left: 6px; }")
-            .arg(colour.name()));
-}
-
 }  // namespace
 
 frmConvert::frmConvert(QWidget* parent) : QWidget(parent) {

@@ -533,6 +533,27 @@ class FrmConvertTest : public zelmora::testing::WindowSuite {
         QCOMPARE(control<ConverterBox>(w, "txtCajaA")->text(), QStringLiteral("0.5"));
     }
 
+    // A family's whole face takes the click, past a short caption too.
+    void familiesChosenAtTheRightEndOfTheirFace_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("Área") << "Option1"
+                              << "Centímetros cuadrados";
+        QTest::newRow("Volumen") << "Option3"
+                                 << "Mililitros";
+    }
+    void familiesChosenAtTheRightEndOfTheirFace() {
+        QFETCH(QString, option);
+        QFETCH(QString, unit);
+        auto* family = control<QRadioButton>(w, option);
+        QTest::mouseClick(family, Qt::LeftButton, {},
+                          QPoint(family->width() - 2, family->height() / 2));
+        QVERIFY(family->isChecked());
+        QCOMPARE(face(family), kChosen);
+        QCOMPARE(face(control<QRadioButton>(w, "Option2")), kNotChosen);
+        QCOMPARE(control<QLabel>(w, "lblUnidad1")->text(), unit);
+    }
+
     void familiesChosenWithTheKeyboard() {
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
