@@ -69,6 +69,14 @@ shot() {
     sleep 1
     xwd -root -silent | convert xwd:- "$shots/$1.png"
 }
+# One window's own pixels, as the program drew them. Under Wine 8 on Xvfb with openbox, a tool
+# window that is never moved after it comes up shows black on the screen, though its pixels in
+# X are right (see docs/windows.md); the screen is kept beside them.
+window_shot() {
+    sleep 1
+    xwd -id "$2" -silent | convert xwd:- "$shots/$1.png"
+    shot "screen-$1"
+}
 openbox >/dev/null 2>&1 &
 wm=$!
 trace=$build/installed-program.log
@@ -105,11 +113,16 @@ for _ in $(seq 1 20); do
 done
 [ -n "$area" ] || fail "no area calculator came up"
 sleep 3
-shot area-open
+window_shot area-open "$area"
 xdotool windowactivate --sync "$area" type 3
 xdotool key Return
 sleep 3
-shot area-answer
+window_shot area-answer "$area"
+# The calculator drew itself on the Windows platform: its red button and its yellow answer box.
+colours=$(convert "$shots/area-answer.png" -format %c histogram:info:-)
+for colour in '(250,40,40)' '(255,255,192)'; do
+    printf '%s\n' "$colours" | grep -qF "$colour" || fail "the area calculator shows no $colour"
+done
 wine taskkill /f /im zelmora.exe >/dev/null 2>&1 || true
 wait $program 2>/dev/null || true
 kill $wm 2>/dev/null || true
