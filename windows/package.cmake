@@ -28,6 +28,13 @@ set_target_properties(zelmora PROPERTIES WIN32_EXECUTABLE ON)
 # plugin), MinGW-w64's C++ run time, and Qt's Spanish texts from the build machine's Qt
 # translations, which are the same files on every platform.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
+# The platform plugins the program and the tests load. Some builds of Qt leave the plugins'
+# targets out until asked for (Debian's Qt 6.8 skips including them by default).
+foreach(plugin QWindowsIntegrationPlugin QOffscreenIntegrationPlugin)
+    if(NOT TARGET Qt6::${plugin})
+        find_package(Qt6${plugin} REQUIRED CONFIG PATHS ${Qt6Gui_DIR} NO_DEFAULT_PATH)
+    endif()
+endforeach()
 set(ZELMORA_QT_LIBRARIES Qt6::Core Qt6::Gui Qt6::Widgets)
 set(ZELMORA_RUNTIME_LIBRARIES "")
 foreach(library libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
