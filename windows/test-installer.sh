@@ -106,9 +106,12 @@ sleep 1
 xdotool windowactivate --sync "$menu" key Return
 sleep 1
 xdotool key Down Down Return
+# The title "CALCULANDO ÁREA" is matched without its "Á": under Wine 10, xdotool finds no window
+# by it, though it reads the window's name with the "Á" as it should.
 area=""
 for _ in $(seq 1 20); do
-    area=$(xdotool search --onlyvisible --name 'ÁREA' 2>/dev/null | head -n 1) && [ -n "$area" ] && break
+    area=$(xdotool search --onlyvisible --name '^CALCULANDO .*REA$' 2>/dev/null | head -n 1) &&
+        [ -n "$area" ] && break
     sleep 1
 done
 [ -n "$area" ] || fail "no area calculator came up"
