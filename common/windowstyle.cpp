@@ -45,7 +45,8 @@ QColor buttonFace(const QWidget* widget) {
     return widget != nullptr ? widget->property(kButtonFace).value<QColor>() : QColor();
 }
 
-// Fusion with two changes of the program's own.
+// Fusion with the program's own focus line, flat boxes and coloured faces, and drawings of combo
+// boxes that all windows share.
 class ProgramStyle final : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
@@ -59,17 +60,18 @@ class ProgramStyle final : public QProxyStyle {
             drawFlatBox(option, painter);
             return;
         }
-        const QColor face = buttonFace(widget);
-        if (element == PE_PanelButtonCommand && face.isValid()) {
-            drawButtonFace(option, painter, face);
-            return;
+        if (element == PE_PanelButtonCommand) {
+            if (const QColor face = buttonFace(widget); face.isValid()) {
+                drawButtonFace(option, painter, face);
+                return;
+            }
         }
         if (element != PE_FrameFocusRect) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
         // A coloured face shows the focus by its own thicker edge.
-        if (!(option->state & State_KeyboardFocusChange) || face.isValid()) {
+        if (!(option->state & State_KeyboardFocusChange) || buttonFace(widget).isValid()) {
             return;
         }
         painter->save();
@@ -97,8 +99,10 @@ class ProgramStyle final : public QProxyStyle {
     // An option with a face keeps its round mark a little inside the edge of the colour.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-        if (element == CE_RadioButton && button != nullptr && hasOptionFace(widget)) {
+        const auto* button = element == CE_RadioButton && hasOptionFace(widget)
+                                 ? qstyleoption_cast<const QStyleOptionButton*>(option)
+                                 : nullptr;
+        if (button != nullptr) {
             QStyleOptionButton inset = *button;
             inset.rect = button->rect.adjusted(0, 0, -kOptionPadding, 0);
             painter->save();

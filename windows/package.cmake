@@ -28,8 +28,8 @@ set_target_properties(zelmora PROPERTIES WIN32_EXECUTABLE ON)
 # plugin), MinGW-w64's C++ run time, and Qt's Spanish texts from the build machine's Qt
 # translations, which are the same files on every platform.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
-# The platform plugins the program and the tests load. Some builds of Qt leave the plugins'
-# targets out until asked for (Debian's Qt 6.8 skips including them by default).
+# The platform plugins the program and the tests load. From Qt 6.8 on, Qt's CMake files leave
+# the plugins' targets out until asked for (QT_SKIP_AUTO_PLUGIN_INCLUSION is on by default).
 foreach(plugin QWindowsIntegrationPlugin QOffscreenIntegrationPlugin)
     if(NOT TARGET Qt6::${plugin})
         find_package(Qt6${plugin} REQUIRED CONFIG PATHS ${Qt6Gui_DIR} NO_DEFAULT_PATH)
