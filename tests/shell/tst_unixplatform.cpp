@@ -137,12 +137,11 @@ void answerInANamespaceOfItsOwn(int out) {
     }
     step("loopback up with 127.0.0.1");
     // A dummy interface where the kernel has them, else one end of a pair of virtual ones.
-    if (!ip({"link", "add", "d0", "type", "dummy"})) {
-        if (!ip({"link", "add", "d0", "type", "veth", "peer", "name", "d1"}) ||
-            !ip({"link", "set", "d1", "up"})) {
-            say("skip=the kernel makes neither dummy nor veth interfaces");
-            return;
-        }
+    const bool pair = !ip({"link", "add", "d0", "type", "dummy"});
+    if (pair && (!ip({"link", "add", "d0", "type", "veth", "peer", "name", "d1"}) ||
+                 !ip({"link", "set", "d1", "up"}))) {
+        say("skip=the kernel makes neither dummy nor veth interfaces");
+        return;
     }
     if (!ip({"addr", "add", "192.0.2.1/24", "dev", "d0"})) {
         say("skip=ip cannot give the interface an address");
@@ -158,6 +157,12 @@ void answerInANamespaceOfItsOwn(int out) {
     ip({"link", "set", "d0", "down"});
     if (!waitForFlag(sock, "d0", IFF_UP, false)) {
         say("fail=the kernel did not take d0 down within 15 s");
+        return;
+    }
+    // The pair's other end, up with its own IPv6 link address, counts until the kernel marks it
+    // no longer running, a moment later.
+    if (pair && !waitForFlag(sock, "d1", IFF_RUNNING, false)) {
+        say("fail=the kernel did not mark d1 not running within 15 s");
         return;
     }
     step("other interface down again");
