@@ -73,25 +73,28 @@ bench: build
 	@$(BUILD)/zelmora-bench-windows idle 20 10
 	@./bench/startup.py $(BUILD)/zelmora 9
 
-# Zelmora for Windows, cross-built with MinGW-w64 against Qt's base module, which
-# scripts/qt-windows.sh builds once from the release's own qt6-base source into ~/.cache/zelmora
-# (ZELMORA_CACHE): build-windows/zelmora-<version>-x64.msi and the portable zip beside it. The
-# manual's page and pictures and the icon come from the build machine's tools in build/.
+# Zelmora for Windows, cross-built with MinGW-w64 against Qt's base module, which windows/qt.sh
+# builds once from the release's own qt6-base source into ~/.cache/zelmora (ZELMORA_CACHE):
+# build-windows/zelmora-<version>-x64.msi and the portable zip beside it. The manual's page and
+# pictures and the icon come from the build machine's tools in build/. The build folder keeps the
+# Qt it was configured with (qt-prefix) and is configured again when that Qt changes.
 WINDOWS_BUILD ?= build-windows
 WINDOWS_LOG = $(WINDOWS_BUILD)/setup.log
 WINDOWS_STEP = ./scripts/logged.sh $(WINDOWS_LOG)
 windows: configure
-	@ZELMORA_LOG=$(WINDOWS_LOG) ./scripts/setup.sh scripts/packages-windows.txt
+	@ZELMORA_LOG=$(WINDOWS_LOG) ./scripts/setup.sh windows/packages.txt
 	@echo "build: the build machine's tools in $(BUILD)/"
 	@$(STEP) "build: cmake --build (tools)" \
 		cmake --build $(BUILD) -j $(JOBS) --target zelmora-render zelmora-manual zelmora-icon
-	@qt=$$(ZELMORA_LOG=$(WINDOWS_BUILD)/qt.log ./scripts/qt-windows.sh) && \
-	if [ -f $(WINDOWS_BUILD)/build.ninja ]; then \
-		echo "configure: $(WINDOWS_BUILD)/ is configured"; \
+	@qt=$$(ZELMORA_LOG=$(WINDOWS_BUILD)/qt.log ./windows/qt.sh) && \
+	if [ -f $(WINDOWS_BUILD)/build.ninja ] && [ "$$qt" = "$$(cat $(WINDOWS_BUILD)/qt-prefix 2>/dev/null)" ]; then \
+		echo "configure: $(WINDOWS_BUILD)/ is configured (with $$qt)"; \
 	else \
 		echo "configure: $(WINDOWS_BUILD)/ for Windows with $$qt"; \
+		rm -f $(WINDOWS_BUILD)/CMakeCache.txt; \
 		$(WINDOWS_STEP) "configure: qt-cmake" $$qt/bin/qt-cmake -S . -B $(WINDOWS_BUILD) -G Ninja \
-			-Wno-dev -DCMAKE_BUILD_TYPE=Release -DZELMORA_HOST_TOOLS=$(CURDIR)/$(BUILD); \
+			-Wno-dev -DCMAKE_BUILD_TYPE=Release -DZELMORA_HOST_TOOLS=$(CURDIR)/$(BUILD) && \
+		printf '%s\n' "$$qt" >$(WINDOWS_BUILD)/qt-prefix; \
 	fi
 	@echo "build: $(WINDOWS_BUILD)/ the installer and the portable zip"
 	@$(WINDOWS_STEP) "build: cmake --build" cmake --build $(WINDOWS_BUILD) -j $(JOBS) \

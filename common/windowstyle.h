@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <span>
 
+#include "common/identity.h"
+
 class QAbstractButton;
 class QLineEdit;
 class QRadioButton;
@@ -23,8 +25,9 @@ inline const QColor kDisabledText(100, 100, 100);
 // The contrast of two colours as the accessibility guidelines measure it, from 1 to 21.
 double contrastRatio(const QColor& one, const QColor& other);
 
-// The title of every message box and the About box.
-inline const QString kAppTitle = QStringLiteral("Zelmora");
+// The title of every message box and the About box: the product's name.
+inline const QString kAppTitle =
+    QString::fromUtf8(kProductName.data(), static_cast<qsizetype>(kProductName.size()));
 
 // Fusion with one light palette of the program's own, so that the fixed light backgrounds stay
 // legible under a dark desktop theme, and Calibri as the default font.

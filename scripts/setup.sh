@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what a fresh Debian 12 or 13 machine lacks to build, run and test Zelmora, one line for
 # the packages and one for the locale: the packages of scripts/packages.txt, or of the list given
-# (scripts/packages-windows.txt for the Windows build). What apt-get and locale-gen print goes to a
+# (windows/packages.txt for the Windows build). What apt-get and locale-gen print goes to a
 # log, started anew here: $ZELMORA_LOG, or build/setup.log. Idempotent: when everything is present
 # it only asks dpkg and returns.
 # Usage: setup.sh [LIST]
@@ -33,7 +33,7 @@ if [ -n "$missing" ]; then
     step "setup: apt-get install" $as_root env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends $missing
 else
-    echo "setup: all packages of scripts/$(basename "$list") are installed ($(echo "$packages" | wc -l))"
+    echo "setup: all packages of $(basename "$(dirname "$list")")/$(basename "$list") are installed ($(echo "$packages" | wc -l))"
 fi
 
 # The number tests run under a Spanish locale to prove that no number depends on it.

@@ -158,12 +158,13 @@ void frmInicio::paintEvent(QPaintEvent* event) {
 }
 
 void frmInicio::finishLoading() {
-    lblWord->adjustSize();
-    lblWord->show();
-    // Once: the hand-over comes here again after the first paint.
+    // Once: the hand-over comes here again after the first paint. It sets the program's fonts up,
+    // so the name is measured after it.
     if (afterFirstPaint_) {
         std::exchange(afterFirstPaint_, {})();
     }
+    lblWord->adjustSize();
+    lblWord->show();
 }
 
 void frmInicio::place(Shape* shape, const TwipRect& twips) {

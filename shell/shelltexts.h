@@ -3,6 +3,9 @@
 #include <array>
 #include <string_view>
 
+// The About box: the maker's name over the product's name, under the program's title.
+#include "common/identity.h"
+
 // The texts of the menu and of the manual link, which the windows show and the manual names.
 namespace zelmora {
 
@@ -33,10 +36,6 @@ inline constexpr std::string_view kOptionsName = "Opciones";
 // The figures pop-up's items, from the top; the separator stands before the last.
 inline constexpr std::array<std::string_view, 4> kFigureItems = {"Perímetro", "Área", "Volumen",
                                                                  "Cancelar"};
-
-// The About box: the maker's name over the product's name, under the program's title.
-inline constexpr std::string_view kMakerName = "Quimbel";
-inline constexpr std::string_view kProductName = "Zelmora";
 
 inline constexpr std::string_view kCloseQuestion = "¿Seguro de querer cerrar el programa?";
 

@@ -5,9 +5,9 @@
 namespace zelmora {
 
 // The services of the desktop the program runs on. The About box and the connection check are
-// the platform's own, one file for each platform, which the build chooses
-// (desktopservices_unix.cpp, desktopservices_windows.cpp); the browser is the desktop's default
-// one on every platform (desktopservices.cpp).
+// the platform's own, one file for each platform, which the platform's room adds to the build
+// (systemdesktopservices_unix.cpp, systemdesktopservices_win.cpp); the browser is the desktop's
+// default one on every platform (desktopservices.cpp).
 class SystemDesktopServices final : public DesktopServices {
   public:
     void showAbout(QWidget* owner) override;

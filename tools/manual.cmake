@@ -2,33 +2,16 @@
 # with pictures of the windows from the render tool, beside the program in the build folder and
 # installed with it.
 
-include(GNUInstallDirs)
-
 set(ZELMORA_MANUAL_URL "" CACHE STRING
     "Web address of the manual on the maker's site (https://.../zelmora-help.html); empty opens the installed page")
 if(ZELMORA_MANUAL_URL AND NOT ZELMORA_MANUAL_URL MATCHES "^https?://[^\"\\ ]+/zelmora-help\\.html$")
     message(FATAL_ERROR "ZELMORA_MANUAL_URL must be an http or https address of zelmora-help.html, "
                         "not '${ZELMORA_MANUAL_URL}'")
 endif()
-# Relative, so that the installed program finds its page under any prefix. On Windows everything
-# lies in the program's own folder, the manual in manual/ beside the program.
-if(WIN32)
-    set(ZELMORA_MANUAL_INSTALL_DIR manual)
-    set(ZELMORA_MANUAL_FROM_BINDIR manual)
-else()
-    set(ZELMORA_MANUAL_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/zelmora/manual)
-    file(RELATIVE_PATH ZELMORA_MANUAL_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
-         ${CMAKE_INSTALL_FULL_DATADIR}/zelmora/manual)
-endif()
+# Where the manual is installed (ZELMORA_MANUAL_INSTALL_DIR) and how the program finds it from its
+# own folder (ZELMORA_MANUAL_FROM_BINDIR) are the platform's.
 configure_file(${PROJECT_SOURCE_DIR}/shell/manualsettings.h.in
                ${PROJECT_BINARY_DIR}/generated/shell/manualsettings.h @ONLY)
-target_include_directories(zelmora_ui PRIVATE ${PROJECT_BINARY_DIR}/generated)
-
-if(NOT CMAKE_CROSSCOMPILING)
-    add_executable(zelmora-manual ${PROJECT_SOURCE_DIR}/tools/manual.cpp
-                   ${PROJECT_SOURCE_DIR}/tools/manualpage.cpp)
-    target_link_libraries(zelmora-manual PRIVATE zelmora_core)
-endif()
 
 set(ZELMORA_MANUAL_DIR ${PROJECT_BINARY_DIR}/manual)
 set(pictures ${PROJECT_BINARY_DIR}/manual-pictures)

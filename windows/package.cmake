@@ -2,8 +2,6 @@
 # the folder it runs from, with exactly the libraries, plugin and translations it loads; and made
 # of that folder, the installer (wixl) and the portable zip (`make windows`).
 
-set(ZELMORA_MAKER Quimbel)
-set(ZELMORA_PRODUCT Zelmora)
 set(windows_dir ${PROJECT_BINARY_DIR}/windows)
 
 # The icon, drawn by the build machine at the sizes Windows shows.
@@ -13,8 +11,9 @@ add_custom_command(OUTPUT ${ZELMORA_ICON_FILE}
     COMMAND zelmora-icon ${ZELMORA_ICON_FILE}
     DEPENDS zelmora-icon
     COMMENT "Drawing the Windows icon")
-set(ZELMORA_MANIFEST_FILE ${PROJECT_SOURCE_DIR}/windows/zelmora.manifest)
-configure_file(${PROJECT_SOURCE_DIR}/windows/zelmora.rc.in ${windows_dir}/zelmora.rc @ONLY)
+set(ZELMORA_MANIFEST_FILE ${windows_dir}/zelmora.manifest)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zelmora.manifest.in ${ZELMORA_MANIFEST_FILE} @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zelmora.rc.in ${windows_dir}/zelmora.rc @ONLY)
 set_source_files_properties(${windows_dir}/zelmora.rc PROPERTIES
     OBJECT_DEPENDS "${ZELMORA_ICON_FILE};${ZELMORA_MANIFEST_FILE}")
 # A library of their own, so that the test of what Windows reads from the program carries the
@@ -67,7 +66,7 @@ foreach(library ${ZELMORA_RUNTIME_LIBRARIES})
 endforeach()
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES ${ZELMORA_QT_SPANISH} DESTINATION translations)
-install(FILES ${PROJECT_SOURCE_DIR}/windows/qt.conf DESTINATION .)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
 # The tests run in the build folder as the program runs in its own: with Qt's libraries, the
@@ -83,7 +82,7 @@ if(ZELMORA_TESTS)
         COMMAND ${CMAKE_COMMAND} -E copy_if_different
                 $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
                 $<TARGET_FILE:Qt6::Test> ${ZELMORA_RUNTIME_LIBRARIES}
-                ${PROJECT_SOURCE_DIR}/windows/qt.conf ${PROJECT_BINARY_DIR}
+                ${CMAKE_CURRENT_LIST_DIR}/qt.conf ${PROJECT_BINARY_DIR}
         COMMAND ${CMAKE_COMMAND} -E copy_if_different
                 $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
                 $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin> ${PROJECT_BINARY_DIR}/platforms
@@ -93,23 +92,26 @@ if(ZELMORA_TESTS)
         COMMENT "Putting Qt, its plugins and the fonts beside the Windows programs")
 endif()
 
-# The portable folder, and the installer and the zip made of it.
+# The portable folder, and the installer and the zip made of it. The installer's source is
+# zelmora.wxs; wixl-heat lists the folder's other files for it.
 set(ZELMORA_STAGE ${PROJECT_BINARY_DIR}/Zelmora)
 set(msi ${PROJECT_BINARY_DIR}/zelmora-${PROJECT_VERSION}-x64.msi)
 set(zip ${PROJECT_BINARY_DIR}/zelmora-${PROJECT_VERSION}-x64-portable.zip)
 find_program(WIXL wixl REQUIRED)
+find_program(WIXL_HEAT wixl-heat REQUIRED)
 find_program(ZIP zip REQUIRED)
 add_custom_target(windows_packages
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${ZELMORA_STAGE} ${msi} ${zip}
     COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${ZELMORA_STAGE} --strip
-    COMMAND ${CMAKE_COMMAND} -DSTAGE=${ZELMORA_STAGE} -DOUTPUT=${windows_dir}/zelmora.wxs
-            -DVERSION=${PROJECT_VERSION} -DICON=${ZELMORA_ICON_FILE} -DMAKER=${ZELMORA_MAKER}
-            -DPRODUCT=${ZELMORA_PRODUCT}
-            -P ${PROJECT_SOURCE_DIR}/windows/msi.cmake
-    COMMAND ${CMAKE_COMMAND} -E chdir ${windows_dir} ${WIXL} -a x64 -o ${msi} zelmora.wxs
+    COMMAND sh -c "find Zelmora -path Zelmora/zelmora.exe -prune -o -print | LC_ALL=C sort | '$0' --var var.SourceDir --directory-ref INSTALLDIR --component-group InstalledFiles -p Zelmora/ --win64 >'$1'"
+            ${WIXL_HEAT} ${windows_dir}/installed-files.wxs
+    COMMAND ${WIXL} -a x64 -D SourceDir=Zelmora -D Win64=yes -D Version=${PROJECT_VERSION}
+            -D Maker=${ZELMORA_MAKER} -D Product=${ZELMORA_PRODUCT} -D Icon=${ZELMORA_ICON_FILE}
+            -o ${msi} ${CMAKE_CURRENT_LIST_DIR}/zelmora.wxs ${windows_dir}/installed-files.wxs
     # The same files in a folder of the same name, to unpack anywhere (-X: without Unix owners and
     # extra times).
-    COMMAND ${CMAKE_COMMAND} -E chdir ${PROJECT_BINARY_DIR} ${ZIP} -q -r -X -9 ${zip} Zelmora
+    COMMAND ${ZIP} -q -r -X -9 ${zip} Zelmora
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     DEPENDS zelmora manual
     BYPRODUCTS ${msi} ${zip}
     COMMENT "Making zelmora-${PROJECT_VERSION}-x64.msi and the portable zip"

@@ -65,15 +65,43 @@ for value in 'DisplayName.*Zelmora' 'Publisher.*Quimbel' "DisplayVersion.*$versi
 done
 
 # The installed program on the Windows platform, with a window manager as on a desktop.
+# wait_for WHAT SECONDS COMMAND...: runs the command until it prints something and succeeds, and
+# passes on what it printed; when the deadline comes first, the test fails saying WHAT did not
+# happen. Every wait of the test goes through it, so that none depends on a fixed pause.
+wait_for() {
+    what=$1 seconds=$2
+    shift 2
+    deadline=$(($(date +%s) + seconds))
+    while :; do
+        if out=$("$@" 2>/dev/null) && [ -n "$out" ]; then
+            printf '%s\n' "$out"
+            return 0
+        fi
+        [ "$(date +%s)" -lt "$deadline" ] || fail "$what within $seconds s"
+        sleep 0.2
+    done
+}
+# The visible window whose title matches, other than the one given.
+window_named() {
+    xdotool search --onlyvisible --name "$1" | grep -vx "${2:-none}" | head -n 1
+}
+# The colours that one window shows of those given, when it shows them all: its own pixels, as
+# the program drew them. Under Wine 8 on Xvfb with openbox, a tool window that is never moved
+# after it comes up shows black on the screen, though its pixels in X are right (see
+# docs/windows.md); the screen is kept beside them.
+shows_colours() {
+    window=$1
+    shift
+    colours=$(xwd -id "$window" -silent | convert xwd:- -format %c histogram:info:-)
+    for colour in "$@"; do
+        printf '%s\n' "$colours" | grep -qF "$colour" || return 1
+    done
+    echo "$window"
+}
 shot() {
-    sleep 1
     xwd -root -silent | convert xwd:- "$shots/$1.png"
 }
-# One window's own pixels, as the program drew them. Under Wine 8 on Xvfb with openbox, a tool
-# window that is never moved after it comes up shows black on the screen, though its pixels in
-# X are right (see docs/windows.md); the screen is kept beside them.
 window_shot() {
-    sleep 1
     xwd -id "$2" -silent | convert xwd:- "$shots/$1.png"
     shot "screen-$1"
 }
@@ -82,50 +110,40 @@ wm=$!
 trace=$build/installed-program.log
 ZELMORA_STARTUP_TRACE=1 wine "C:\\Program Files\\Zelmora\\zelmora.exe" 2>"$trace" &
 program=$!
-for _ in $(seq 1 60); do
-    grep -q '^zelmora-trace menu-shown ' "$trace" && break
-    sleep 1
-done
-grep -q '^zelmora-trace menu-shown ' "$trace" || fail "the installed program showed no menu within 60 s"
-menu=$(xdotool search --onlyvisible --name '^ZELMORA$' 2>/dev/null | head -n 1)
-[ -n "$menu" ] || fail "the menu is not on the screen"
+wait_for "the installed program showed no menu" 60 grep '^zelmora-trace menu-shown ' "$trace" >/dev/null
+menu=$(wait_for "the menu is not on the screen" 20 window_named '^ZELMORA$') || exit 1
+# The menu's dark status strip is drawn.
+wait_for "the menu drew nothing" 20 shows_colours "$menu" '(20,20,20)' >/dev/null
 shot menu
-# "!" at the right end of the status strip shows Windows' own About box; Enter closes it.
-xdotool mousemove --window "$menu" 512 244 click 1
-about=""
-for _ in $(seq 1 20); do
-    about=$(xdotool search --onlyvisible --name 'Zelmora' 2>/dev/null | grep -vx "$menu" | head -n 1) &&
-        [ -n "$about" ] && break
-    sleep 1
-done
-[ -n "$about" ] || fail "\"!\" showed no About box"
+# "!", the last stop of the menu's Tab chain, shows Windows' own About box; Enter closes it.
+xdotool windowactivate --sync "$menu" key shift+Tab Return
+about=$(wait_for "\"!\" showed no About box" 20 window_named 'Zelmora' "$menu") || exit 1
 shot about
 xdotool windowactivate --sync "$about" key Return
-sleep 1
-# The figures picture has the focus: Enter opens its pop-up, whose second item is "Área".
-xdotool windowactivate --sync "$menu" key Return
-sleep 1
+wait_for "the About box did not close" 20 sh -c "xdotool search --onlyvisible --name Zelmora | grep -qx '$about' || echo closed" >/dev/null
+# The figures picture comes first in the Tab chain: Enter opens its pop-up, whose second item is
+# "Área".
+xdotool windowactivate --sync "$menu" key Tab Return
 xdotool key Down Down Return
 # The title "CALCULANDO ÁREA" is matched without its "Á": under Wine 10, xdotool finds no window
 # by it, though it reads the window's name with the "Á" as it should.
-area=""
-for _ in $(seq 1 20); do
-    area=$(xdotool search --onlyvisible --name '^CALCULANDO .*REA$' 2>/dev/null | head -n 1) &&
-        [ -n "$area" ] && break
-    sleep 1
-done
-[ -n "$area" ] || fail "no area calculator came up"
-sleep 3
-window_shot area-open "$area"
-xdotool windowactivate --sync "$area" type 3
-xdotool key Return
-sleep 3
-window_shot area-answer "$area"
+area=$(wait_for "no area calculator came up" 20 window_named '^CALCULANDO .*REA$') || exit 1
 # The calculator drew itself on the Windows platform: its red button and its yellow answer box.
-colours=$(convert "$shots/area-answer.png" -format %c histogram:info:-)
-for colour in '(250,40,40)' '(255,255,192)'; do
-    printf '%s\n' "$colours" | grep -qF "$colour" || fail "the area calculator shows no $colour"
-done
+wait_for "the area calculator shows no red button and yellow answer box" 20 \
+    shows_colours "$area" '(250,40,40)' '(255,255,192)' >/dev/null
+window_shot area-open "$area"
+# Each key changes what the window shows: the measure typed, then the answer.
+changed_from() {
+    xwd -id "$area" -silent | convert xwd:- "$shots/now.png" &&
+        [ "$(compare -metric AE "$1" "$shots/now.png" null: 2>&1)" != 0 ] && echo changed
+}
+xdotool windowactivate --sync "$area" type 3
+wait_for "the area calculator did not show the 3 typed" 20 changed_from "$shots/area-open.png" >/dev/null
+mv "$shots/now.png" "$shots/area-typed.png"
+xdotool key Return
+wait_for "the area calculator gave no answer" 20 changed_from "$shots/area-typed.png" >/dev/null
+rm -f "$shots/now.png" "$shots/area-typed.png"
+window_shot area-answer "$area"
 wine taskkill /f /im zelmora.exe >/dev/null 2>&1 || true
 wait $program 2>/dev/null || true
 kill $wm 2>/dev/null || true

@@ -2,9 +2,9 @@
 # Runs the Windows build's tests under Wine through ctest: the core suite, every window suite on
 # the offscreen platform and the fuzz replays, each under the C and the Spanish locale, the checks
 # of what the program asks of Windows itself, and the installer installed, started and removed.
-# The Wine prefix is the build folder's own (BUILD/wine), made on the first run with Carlito in
-# Calibri's place, as the Debian build's tests have it; Wine needs an X display even for the
-# offscreen platform, so everything runs on a virtual one.
+# The Wine prefix is the build folder's own (BUILD/wine), made on the first run as Wine makes it,
+# without Calibri, as on a Windows without Office fonts: the program brings Carlito in its place.
+# Wine needs an X display even for the offscreen platform, so everything runs on a virtual one.
 # Usage: windows/test.sh BUILD [JOBS]
 set -eu
 build=$(cd "$1" && pwd)
@@ -16,15 +16,12 @@ export WINEPREFIX="$build/wine" WINEDEBUG=-all
 # No Mono or Gecko to offer to download, and no menu entries of the Linux desktop made for the
 # shortcuts that the installer's test makes inside Wine.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-if [ ! -f "$WINEPREFIX/.zelmora" ]; then
+if [ ! -f "$WINEPREFIX/.zelmora-plain" ]; then
     echo "test-windows: a Wine prefix in $WINEPREFIX"
     rm -rf "$WINEPREFIX"
     "$here/../scripts/logged.sh" "$log" "test-windows: wineboot" sh -c '
-        wineboot --init && wineserver --wait &&
-        cp /usr/share/fonts/truetype/crosextra/Carlito-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" &&
-        wine reg add "HKCU\\Software\\Wine\\Fonts\\Replacements" /v Calibri /d Carlito /f &&
-        wineserver --wait'
-    touch "$WINEPREFIX/.zelmora"
+        wineboot --init && wineserver --wait'
+    touch "$WINEPREFIX/.zelmora-plain"
 fi
 
 echo "test-windows: ctest under Wine on a virtual display, -j $jobs"

@@ -1,9 +1,11 @@
 // What the program asks of Windows itself, checked on Windows (under Wine in the Debian build):
 // the system About box, the connection check, and what Explorer and the Start menu read from
 // the program file (its icon, version, maker and kind).
-// Windows sockets before windows.h, for the adapters' addresses.
-#include <windows.h>
+// Windows sockets before windows.h, for the adapters' addresses (a block of its own, so that the
+// includes' sorting keeps it first).
 #include <winsock2.h>
+
+#include <windows.h>
 // After windows.h, which they build on.
 #include <iphlpapi.h>
 #include <winver.h>

@@ -9,32 +9,32 @@ install(CODE "
                         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zelmora\"
                         COMMAND_ERROR_IS_FATAL ANY)
     endif()")
-install(FILES ${PROJECT_SOURCE_DIR}/data/${ZELMORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/data/${ZELMORA_APP_ID}.svg
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${ZELMORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${ZELMORA_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 # The AppStream file names its maker the way the release's AppStream reads it: AppStream 1.0 has
 # <developer> and takes <developer_name> as deprecated, while 0.16 knows only <developer_name>.
 find_program(APPSTREAMCLI appstreamcli)
-set(ZELMORA_METAINFO_DEVELOPER "<developer id=\"example.quimbel\"><name>Quimbel</name></developer>")
+set(ZELMORA_METAINFO_DEVELOPER "<developer id=\"example.quimbel\"><name>${ZELMORA_MAKER}</name></developer>")
 if(APPSTREAMCLI)
     execute_process(COMMAND ${APPSTREAMCLI} --version OUTPUT_VARIABLE appstream_version)
     string(REGEX MATCH "[0-9]+\\.[0-9]+(\\.[0-9]+)?" appstream_version "${appstream_version}")
     if(appstream_version VERSION_LESS 1.0)
-        set(ZELMORA_METAINFO_DEVELOPER "<developer_name>Quimbel</developer_name>")
+        set(ZELMORA_METAINFO_DEVELOPER "<developer_name>${ZELMORA_MAKER}</developer_name>")
     endif()
 endif()
-set(ZELMORA_METAINFO ${PROJECT_BINARY_DIR}/data/${ZELMORA_APP_ID}.metainfo.xml)
-configure_file(${PROJECT_SOURCE_DIR}/data/${ZELMORA_APP_ID}.metainfo.xml.in ${ZELMORA_METAINFO} @ONLY)
+set(ZELMORA_METAINFO ${PROJECT_BINARY_DIR}/linux/${ZELMORA_APP_ID}.metainfo.xml)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/${ZELMORA_APP_ID}.metainfo.xml.in ${ZELMORA_METAINFO} @ONLY)
 install(FILES ${ZELMORA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zelmora RENAME copyright)
 
 # The manual page and the changelog, compressed as Debian keeps them (gzip -n: no name or time in
 # the header, so that the same sources give the same package).
-set(compressed ${PROJECT_BINARY_DIR}/data)
+set(compressed ${PROJECT_BINARY_DIR}/linux)
 foreach(file zelmora.1 changelog)
     add_custom_command(OUTPUT ${compressed}/${file}.gz
-        COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/data/${file} > ${compressed}/${file}.gz
-        DEPENDS ${PROJECT_SOURCE_DIR}/data/${file}
+        COMMAND gzip -9 -n -c ${CMAKE_CURRENT_LIST_DIR}/${file} > ${compressed}/${file}.gz
+        DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${file}
         COMMENT "Compressing ${file}")
 endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${compressed}/zelmora.1.gz ${compressed}/changelog.gz)
@@ -55,9 +55,9 @@ if(ZELMORA_LINTIAN)
             "zelmora: spelling-error-in-binary requiere require [usr/bin/zelmora]\n")
     endif()
 endif()
-configure_file(${PROJECT_SOURCE_DIR}/data/lintian-overrides.in
-               ${PROJECT_BINARY_DIR}/data/lintian-overrides @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/data/lintian-overrides
+configure_file(${CMAKE_CURRENT_LIST_DIR}/lintian-overrides.in
+               ${PROJECT_BINARY_DIR}/linux/lintian-overrides @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/linux/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zelmora)
 
 # The Debian package: `make package`. dpkg-shlibdeps derives the libraries it depends on from the
@@ -65,8 +65,8 @@ install(FILES ${PROJECT_BINARY_DIR}/data/lintian-overrides
 # named by hand, because the program only looks for them at run time.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zelmora)
-set(CPACK_PACKAGE_VENDOR Quimbel)
-set(CPACK_PACKAGE_CONTACT "Quimbel <zelmora@quimbel.example>")
+set(CPACK_PACKAGE_VENDOR ${ZELMORA_MAKER})
+set(CPACK_PACKAGE_CONTACT "${ZELMORA_MAKER} <zelmora@quimbel.example>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://quimbel.example/zelmora)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "calculator of areas, volumes, right triangles and metric units for students")
