@@ -33,9 +33,10 @@ enum class FigureShape {
     Octahedron,
 };
 
-// The cube of a, rounded once from its exact value. The general power function of C libraries
-// may differ in the last place (MinGW-w64's pow from glibc's), and an answer must read the same
-// on every platform, so the formulas that take a cube take it here.
+// The cube of a, rounded once from its exact value, also where it falls among the subnormals or
+// to zero. The general power function of C libraries may differ in the last place (MinGW-w64's
+// pow from glibc's), and an answer must read the same on every platform, so the formulas that
+// take a cube take it here.
 double cube(double a);
 
 // A figure's value from the measures A, B and C and pi, evaluated in the order of its brackets.

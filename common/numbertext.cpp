@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+#include <fast_float/fast_float.h>
+
 namespace zelmora {
 namespace {
 
@@ -68,12 +70,13 @@ constexpr long long kExponentCap = 100'000'000'000'000'000;
 constexpr std::size_t kKeptDigits = 800;
 
 // Reads the digits and point of number (no sign, no exponent) as a value whose first significant
-// digit stands at 10^leading. The library is given at most kKeptDigits significant digits, a 1
-// after them standing for any further digit that is not zero, and an exponent it reads in full, so
-// the result rounds as the whole text would however long the text or its exponent. Kept out of
-// line so that the quick path of short numbers does not carry its buffer.
-[[gnu::noinline]] std::errc readLongDecimal(std::string_view number, long long leading,
-                                            double& value) {
+// digit stands at 10^leading; false when it lies beyond the largest double or rounds to zero.
+// fast_float is given at most kKeptDigits significant digits, a 1 after them standing for any
+// further digit that is not zero, and an exponent it reads in full, so the result rounds as the
+// whole text would however long the text or its exponent. fast_float rather than std::from_chars,
+// which not every C++ library has for doubles: one reading, exactly rounded, on every platform.
+// Kept out of line so that the quick path of short numbers does not carry its buffer.
+[[gnu::noinline]] bool readLongDecimal(std::string_view number, long long leading, double& value) {
     std::array<char, kKeptDigits + 1 + 24> text;
     std::size_t count = 0;
     bool droppedDigit = false;
@@ -95,7 +98,11 @@ constexpr std::size_t kKeptDigits = 800;
     char* end = text.data() + count;
     *end++ = 'e';
     end = std::to_chars(end, text.data() + text.size(), scale).ptr;
-    return std::from_chars(text.data(), end, value).ec;
+    const auto result = fast_float::from_chars(text.data(), end, value);
+    // Older fast_float (Debian 12's 3.9) gives an infinity or zero without a word; newer ones
+    // also report result_out_of_range. The digits start with one that is not zero, so a zero
+    // here is always a number too small for a double.
+    return result.ec == std::errc() && std::isfinite(value) && value != 0.0;
 }
 
 // The digits of a decimal number, before and after its point, as they are scanned.
@@ -212,7 +219,7 @@ ParsedNumber nearestDouble(std::string_view digitsText, const ScannedDigits& d, 
         return zero;
     }
     double value = 0.0;
-    if (readLongDecimal(digitsText, leading, value) == std::errc::result_out_of_range) {
+    if (!readLongDecimal(digitsText, leading, value)) {
         return leading < 0 ? zero : beyond;
     }
     return {negative ? -value : value, false};

@@ -91,28 +91,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Volume, ComputeTest,
-    testing::Values(Case{volumeTable, 1, "2", "0", "0", "cm", "cm³", "8"},
-                    Case{volumeTable, 2, "2", "3", "4", "cm", "cm³", "24"},
-                    Case{volumeTable, 3, "10", "3", "0", "cm", "cm³", "30"},
-                    Case{volumeTable, 4, "1", "2", "0", "cm", "cm³", "6.283185308"},
-                    Case{volumeTable, 5, "1", "3", "0", "cm", "cm³", "3.141592654"},
-                    Case{volumeTable, 6, "9", "2", "0", "cm", "cm³", "6"},
-                    Case{volumeTable, 7, "1", "0", "0", "cm", "cm³", "4.18879020533333"},
-                    Case{volumeTable, 8, "1", "0", "0", "cm", "cm³", "0.471404520791032"},
-                    Case{volumeTable, 8, "3", "0", "0", "cm", "cm³", "12.7279220613579"},
-                    // Values at which the general power function and repeated multiplication
-                    // give different doubles, and different texts.
-                    Case{volumeTable, 7, "1.3", "0", "0", "cm", "cm³", "9.20277208111733"},
-                    Case{volumeTable, 7, "2.3", "0", "0", "cm", "cm³", "50.9650104282907"},
-                    Case{volumeTable, 8, "1.06", "0", "0", "cm", "cm³", "0.561450326734451"},
-                    Case{volumeTable, 8, "2.47", "0", "0", "cm", "cm³", "7.10369984700819"},
-                    Case{volumeTable, 1, "2", "0", "0", "cm", "m³", "8E-06"},
-                    Case{volumeTable, 4, "1", "2", "0", "m", "cm³", "6283185.308"},
-                    Case{volumeTable, 1, "2", "0", "0", "m", "cm³", "8000000"},
-                    Case{volumeTable, 1, "2", "0", "0", "cm", "cm³ ", "8"},
-                    Case{volumeTable, 1, "1E103", "0", "0", "cm", "cm³", "Desbordamiento"},
-                    Case{volumeTable, 7, "1E103", "0", "0", "cm", "cm³", "Desbordamiento"},
-                    Case{volumeTable, 1, "1E100", "0", "0", "km", "mm³", "Desbordamiento"}));
+    testing::Values(
+        Case{volumeTable, 1, "2", "0", "0", "cm", "cm³", "8"},
+        Case{volumeTable, 2, "2", "3", "4", "cm", "cm³", "24"},
+        Case{volumeTable, 3, "10", "3", "0", "cm", "cm³", "30"},
+        Case{volumeTable, 4, "1", "2", "0", "cm", "cm³", "6.283185308"},
+        Case{volumeTable, 5, "1", "3", "0", "cm", "cm³", "3.141592654"},
+        Case{volumeTable, 6, "9", "2", "0", "cm", "cm³", "6"},
+        Case{volumeTable, 7, "1", "0", "0", "cm", "cm³", "4.18879020533333"},
+        Case{volumeTable, 8, "1", "0", "0", "cm", "cm³", "0.471404520791032"},
+        Case{volumeTable, 8, "3", "0", "0", "cm", "cm³", "12.7279220613579"},
+        // Values at which the general power function and repeated multiplication give different
+        // doubles, and different texts.
+        Case{volumeTable, 7, "1.3", "0", "0", "cm", "cm³", "9.20277208111733"},
+        Case{volumeTable, 7, "2.3", "0", "0", "cm", "cm³", "50.9650104282907"},
+        Case{volumeTable, 8, "1.06", "0", "0", "cm", "cm³", "0.561450326734451"},
+        Case{volumeTable, 8, "2.47", "0", "0", "cm", "cm³", "7.10369984700819"},
+        Case{volumeTable, 1, "2", "0", "0", "cm", "m³", "8E-06"},
+        Case{volumeTable, 4, "1", "2", "0", "m", "cm³", "6283185.308"},
+        Case{volumeTable, 1, "2", "0", "0", "m", "cm³", "8000000"},
+        Case{volumeTable, 1, "2", "0", "0", "cm", "cm³ ", "8"},
+        Case{volumeTable, 1, "1E103", "0", "0", "cm", "cm³", "Desbordamiento"},
+        Case{volumeTable, 7, "1E103", "0", "0", "cm", "cm³", "Desbordamiento"},
+        Case{volumeTable, 1, "1E100", "0", "0", "km", "mm³", "Desbordamiento"},
+        // Cubes below the smallest normal double, rounded once there too: with the cube one step
+        // of 2^-1074 off, the octahedron read 2.1875912553801E-302, the sphere ...597E-309.
+        Case{volumeTable, 8, "3.5935537504513E-104", "0", "0", "m", "mm³", "2.18759125538059E-302"},
+        Case{volumeTable, 7, "-9.48478E-104", "0", "0", "mm", "mm³", "-3.57413041232594E-309"}));
 
 TEST(Formulas, ReadPiWhenTheyCompute) {
     EXPECT_EQ(computeFigure(areaTable(), 7, "1", "0", "0", 3.1415927).text, "3.1415927");
@@ -131,7 +136,10 @@ struct CubeCase {
 class CubeTest : public testing::TestWithParam<CubeCase> {};
 
 TEST_P(CubeTest, IsTheExactCubeRoundedOnce) {
-    EXPECT_EQ(cube(GetParam().a), GetParam().cube) << GetParam().a;
+    const double result = cube(GetParam().a);
+    EXPECT_EQ(result, GetParam().cube) << GetParam().a;
+    // A cube too small for any double is a zero of a's sign, as the power function gives.
+    EXPECT_EQ(std::signbit(result), std::signbit(GetParam().cube)) << GetParam().a;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +149,26 @@ INSTANTIATE_TEST_SUITE_P(
                     CubeCase{8.886, 0x1.5ed2de5887cddp+9}, CubeCase{7.571, 0x1.b1f853e9bb5ecp+8},
                     CubeCase{6.52, 0x1.152af5771001cp+8}, CubeCase{1e-5, 0x1.203af9ee75617p-50},
                     CubeCase{1e100, 0x1.7e43c8800759cp+996}, CubeCase{3, 27}, CubeCase{0, 0},
-                    CubeCase{1e103, HUGE_VAL}, CubeCase{-1e103, -HUGE_VAL}));
+                    CubeCase{1e103, HUGE_VAL}, CubeCase{-1e103, -HUGE_VAL},
+                    // 262143^3 = 18014192351838207 and 262141^3 = 18013780041269221 lie halfway
+                    // between two doubles: to the even one, up and down.
+                    CubeCase{262143, 18014192351838208.0}, CubeCase{262141, 18013780041269220.0},
+                    // Below 2^-1022 the cube rounds once onto the subnormals' steps of 2^-1074,
+                    // or to zero under half a step. Worked out as n**3 / d**3 in Python from
+                    // a.as_integer_ratio(), a quotient of integers that Python rounds once.
+                    CubeCase{3.5935537504513e-104, 0x0.0088ae51a07bcp-1022},
+                    CubeCase{-9.48478e-104, -0x0.09d124bb697e0p-1022},
+                    CubeCase{0x1.428a2f98d728ap-341, 0x0.ffffffffffffep-1022},
+                    CubeCase{0x1.428a2f98d728bp-341, 0x1p-1022},
+                    CubeCase{-0x1.428a2f98d728bp-341, -0x1p-1022},
+                    CubeCase{3.190861413568331e-103, 0x1.75c8684287a67p-1022},
+                    // Rounded to 53 bits first, this one would land halfway and round again.
+                    CubeCase{0x1.250bfe1b0833fp-341, 0x0.c000000000091p-1022},
+                    CubeCase{0x1p-358, 0x0.0000000000001p-1022},
+                    CubeCase{0x1.965fea53d6e3dp-359, 0x0.0000000000001p-1022},
+                    CubeCase{-0x1.965fea53d6e3dp-359, -0x0.0000000000001p-1022},
+                    CubeCase{0x1.965fea53d6e3cp-359, 0}, CubeCase{-0x1.965fea53d6e3cp-359, -0.0},
+                    CubeCase{-1e-110, -0.0}, CubeCase{0x0.0000000000001p-1022, 0}));
 
 TEST(Formulas, RespuestaIsTheValueInTheMeasureUnit) {
     const FigureAnswer answer = computeFigure(areaTable(), 1, "1.5", "0", "0", kPi);
