@@ -6,12 +6,10 @@
 #include <initializer_list>
 #include <span>
 
-class QAbstractButton;
-class QLineEdit;
-class QRadioButton;
 class QWidget;
 
-// What every window of the program shares in its look and its frame.
+// What every window of the program shares in its look and its frame. The style that draws the
+// program's own faces is in programstyle.h, where windows open in windowplacement.h.
 namespace zelmora {
 
 // The background of every window.
@@ -26,8 +24,9 @@ double contrastRatio(const QColor& one, const QColor& other);
 // The title of every message box and the About box.
 inline const QString kAppTitle = QStringLiteral("Zelmora");
 
-// Fusion with one light palette of the program's own, so that the fixed light backgrounds stay
-// legible under a dark desktop theme, and Calibri as the default font.
+// The program's style (ProgramStyle, over Fusion) with one light palette of the program's own, so
+// that the fixed light backgrounds stay legible under a dark desktop theme, and Calibri as the
+// default font.
 void applyProgramLook();
 
 QFont calibri(qreal points, bool italic = false);
@@ -36,16 +35,6 @@ QFont calibri(qreal points, bool italic = false);
 // The widget's background role is where the colour goes (Window for most widgets, Button for
 // buttons).
 void setBackground(QWidget* widget, const QColor& colour);
-
-// A button face in the colour, with a text colour that stays legible on it.
-void setButtonColour(QAbstractButton* button, const QColor& colour);
-
-// An option's face in the colour, the whole face taking a click, its round mark a little inside.
-void setOptionColour(QRadioButton* option, const QColor& colour);
-
-// A flat text box: its base colour inside one thin line, black, or the palette's highlight while
-// the box has the focus, instead of the style's sunken frame; its text two pixels inside the line.
-void setFlatBox(QLineEdit* box);
 
 // The buttons a tool window's title bar shows.
 enum class TitleButtons { MinimizeAndClose, CloseOnly };
@@ -57,8 +46,5 @@ void makeToolWindow(QWidget* window, const QString& title, int width, int height
 // The Tab order of a window, first to last: each control comes after the one before it.
 void setTabChain(std::initializer_list<QWidget*> chain);
 void setTabChain(std::span<QWidget* const> chain);
-
-// Places a window in the centre of the screen that holds the pointer.
-void centerOnScreen(QWidget* window);
 
 }  // namespace zelmora
