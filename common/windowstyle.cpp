@@ -69,6 +69,9 @@ double contrastRatio(const QColor& one, const QColor& other) {
 void makeToolWindow(QWidget* window, const QString& title, int width, int height,
                     TitleButtons buttons) {
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // The title bar's buttons are named one by one, so that Qt adds none of its own: above all
+    // no maximise button, which would stretch the frame of a window of fixed size over the screen
+    // around an area that the window never paints.
     Qt::WindowFlags flags =
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (buttons == TitleButtons::MinimizeAndClose) {

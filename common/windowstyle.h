@@ -39,7 +39,8 @@ void setBackground(QWidget* widget, const QColor& colour);
 // The buttons a tool window's title bar shows.
 enum class TitleButtons { MinimizeAndClose, CloseOnly };
 
-// A tool window: no owner, fixed client size, freed when closed, centred on the screen.
+// A tool window: no owner, fixed client size, no maximise button, freed when closed, centred on
+// the screen.
 void makeToolWindow(QWidget* window, const QString& title, int width, int height,
                     TitleButtons buttons = TitleButtons::MinimizeAndClose);
 
