@@ -12,6 +12,7 @@
 #include "common/basvar.h"
 #include "common/bridge.h"
 #include "common/numberbox.h"
+#include "common/programstyle.h"
 #include "common/shape.h"
 #include "common/windowstyle.h"
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/bridge.h"
+#include "common/programstyle.h"
 #include "common/windowstyle.h"
 #include "converter/converterbox.h"
 #include "converter/unittables.h"

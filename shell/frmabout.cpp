@@ -35,6 +35,11 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Acerca de ") + kAppTitle);
     setModal(true);
+    // The title bar's buttons named one by one, those of any dialog (its menu and the close
+    // button), so that Qt adds none of its own: the box is of fixed size, and a maximise button
+    // would stretch its frame over the screen around an area that it never paints.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     auto* icon = new AppIcon(this);
     icon->setObjectName(QStringLiteral("imgIcon"));

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/shape.h"
+#include "common/windowplacement.h"
 #include "common/windowstyle.h"
 #include "shell/frmmenuprincipal.h"
 #include "shell/startuptrace.h"

@@ -10,6 +10,7 @@
 #include "common/bridge.h"
 #include "common/messages.h"
 #include "common/numberbox.h"
+#include "common/programstyle.h"
 #include "common/windowstyle.h"
 
 namespace zelmora {

@@ -146,6 +146,30 @@ class FrmAreaTest : public zelmora::testing::WindowSuite {
                                        "Combo4", "Option5", "Text1"}));
     }
 
+    // The button keeps its red face under the keyboard focus and shows the focus by its edge,
+    // thicker and dark, before the answer and after it.
+    void theButtonShowsTheFocusByItsEdge_data() {
+        QTest::addColumn<QString>("side");  // typed and computed first, if any
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Ver Resultado") << ""
+                                       << "Ver Resultado";
+        QTest::newRow("Limpiar") << "3"
+                                 << "Limpiar";
+    }
+    void theButtonShowsTheFocusByItsEdge() {
+        QFETCH(QString, side);
+        QFETCH(QString, caption);
+        auto* button = control<QPushButton>(w, "cmdAnswer");
+        if (!side.isEmpty()) {
+            // The answer leaves the focus on the button: Tab takes it on to the answer box.
+            computeSide(side);
+            QTest::keyClick(button, Qt::Key_Tab);
+        }
+        QCOMPARE(button->text(), caption);
+        QString seen;
+        QVERIFY2(zelmora::testing::focusThickensTheEdge(button, &seen), qPrintable(seen));
+    }
+
     // A figure option is heard as its caption and its state; its tool tip is its description only
     // where it says more than the caption.
     void figureOptionsAreHeardOnce_data() {

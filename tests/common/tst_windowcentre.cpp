@@ -18,25 +18,32 @@ using WindowMaker = std::function<QWidget*()>;
 
 Q_DECLARE_METATYPE(WindowMaker)
 
+namespace {
+
+// Every window of the program that has a frame.
+void windowsWithAFrame() {
+    QTest::addColumn<WindowMaker>("make");
+    QTest::newRow("frmMenuPrincipal") << WindowMaker([] { return new zelmora::frmMenuPrincipal; });
+    QTest::newRow("frmArea") << WindowMaker([] { return new zelmora::frmArea; });
+    QTest::newRow("frmPerimetro") << WindowMaker([] { return new zelmora::frmPerimetro; });
+    QTest::newRow("frmVolumen") << WindowMaker([] { return new zelmora::frmVolumen; });
+    QTest::newRow("frmAbout") << WindowMaker([] { return new zelmora::frmAbout(nullptr); });
+    QTest::newRow("frmPitagoras") << WindowMaker([] { return new zelmora::frmPitagoras; });
+    QTest::newRow("frmConvert") << WindowMaker([] { return new zelmora::frmConvert; });
+}
+
+}  // namespace
+
 // Windows open with their frame, not only their client area, in the centre of the screen. The
 // offscreen platform draws a frame of 2 pixels on every
 // side, so a window centred without its frame would sit 2 pixels off towards the bottom right.
+// Their frames are of fixed size, with no button to maximise them.
 class WindowCentreTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { zelmora::setUpApplication(*qApp); }
 
-    void frameInTheCentre_data() {
-        QTest::addColumn<WindowMaker>("make");
-        QTest::newRow("frmMenuPrincipal")
-            << WindowMaker([] { return new zelmora::frmMenuPrincipal; });
-        QTest::newRow("frmArea") << WindowMaker([] { return new zelmora::frmArea; });
-        QTest::newRow("frmPerimetro") << WindowMaker([] { return new zelmora::frmPerimetro; });
-        QTest::newRow("frmVolumen") << WindowMaker([] { return new zelmora::frmVolumen; });
-        QTest::newRow("frmAbout") << WindowMaker([] { return new zelmora::frmAbout(nullptr); });
-        QTest::newRow("frmPitagoras") << WindowMaker([] { return new zelmora::frmPitagoras; });
-        QTest::newRow("frmConvert") << WindowMaker([] { return new zelmora::frmConvert; });
-    }
+    void frameInTheCentre_data() { windowsWithAFrame(); }
 
     void frameInTheCentre() {
         QFETCH(WindowMaker, make);
@@ -52,6 +59,24 @@ class WindowCentreTest : public QObject {
         QVERIFY2(
             std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
             qPrintable(QStringLiteral("twice the offset: %1, %2").arg(offset.x()).arg(offset.y())));
+    }
+
+    // A window of fixed size offers no maximise button: maximised, its frame would fill the
+    // screen around an area that the window never paints.
+    void fixedSizeWithoutAMaximiseButton_data() { windowsWithAFrame(); }
+
+    void fixedSizeWithoutAMaximiseButton() {
+        QFETCH(WindowMaker, make);
+        const std::unique_ptr<QWidget> window(make());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->isWindow());
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->size(), window->maximumSize());
+        QVERIFY(window->windowFlags().testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        // What the window system was asked for.
+        QVERIFY(!window->windowHandle()->flags().testFlag(Qt::WindowMaximizeButtonHint));
     }
 };
 

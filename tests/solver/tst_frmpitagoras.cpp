@@ -193,6 +193,20 @@ class FrmPitagorasTest : public zelmora::testing::WindowSuite {
         QVERIFY(window.pixelColor(280, 47).lightness() > 200);
     }
 
+    // A button keeps its grey face under the keyboard focus and shows the focus by its edge,
+    // thicker and dark.
+    void buttonsShowTheFocusByTheirEdge_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("cmdShow1") << "cmdShow1";
+        QTest::newRow("cmdShow2") << "cmdShow2";
+    }
+    void buttonsShowTheFocusByTheirEdge() {
+        QFETCH(QString, name);
+        QString seen;
+        QVERIFY2(zelmora::testing::focusThickensTheEdge(control<QPushButton>(w, name), &seen),
+                 qPrintable(seen));
+    }
+
     void boxesNamedForScreenReaders() {
         const QStringList names = {"Hipotenusa",
                                    "Cateto A",

@@ -1,7 +1,10 @@
 #include "tests/support/userinput.h"
 
 #include <QAbstractItemView>
+#include <QImage>
 #include <QTest>
+
+#include "common/windowstyle.h"
 
 namespace zelmora::testing {
 
@@ -75,6 +78,58 @@ bool showsWhole(QLineEdit* box) {
     const int middle = box->height() / 2;
     return box->cursorPositionAt(QPoint(6, middle)) == 0 &&
            box->cursorPositionAt(QPoint(box->width() - 4, middle)) == box->text().size();
+}
+
+bool focusThickensTheEdge(QWidget* button, QString* seen) {
+    if (button->hasFocus()) {
+        *seen = QStringLiteral("the button had the focus before Tab");
+        return false;
+    }
+    const QImage before = button->grab().toImage();
+    if (!tabTo(button)) {
+        *seen = QStringLiteral("Tab never reached the button");
+        return false;
+    }
+    const QImage after = button->grab().toImage();
+    // The middle of each side, and the step inwards from it: the corners are rounded, and the
+    // caption stands in the middle of the face.
+    const int right = before.width() - 1;
+    const int bottom = before.height() - 1;
+    const struct {
+        const char* side;
+        QPoint edge;
+        QPoint inwards;
+    } sides[] = {{"left", {0, bottom / 2}, {1, 0}},
+                 {"right", {right, bottom / 2}, {-1, 0}},
+                 {"top", {right / 2, 0}, {0, 1}},
+                 {"bottom", {right / 2, bottom}, {0, -1}}};
+    const auto name = [](const QColor& c) { return c.name(); };
+    for (const auto& [side, edge, inwards] : sides) {
+        const QPoint second = edge + inwards;
+        const QPoint face = edge + 3 * inwards;
+        const QColor fill = before.pixelColor(face);
+        const QColor thinEdge = before.pixelColor(edge);
+        // Without the focus: one pixel of edge, then the face.
+        const bool thin = thinEdge != fill && before.pixelColor(second) == fill;
+        // With it: two pixels darker than that edge and dark against the face, which keeps its
+        // colour.
+        const auto dark = [&after, &thinEdge, &fill](QPoint p) {
+            return after.pixelColor(p).lightness() < thinEdge.lightness() &&
+                   contrastRatio(after.pixelColor(p), fill) >= 3;
+        };
+        const bool thick = dark(edge) && dark(second) && after.pixelColor(face) == fill;
+        if (!thin || !thick) {
+            *seen =
+                QStringLiteral(
+                    "%1 side, outermost first: %2 %3 on %4 without the focus, "
+                    "%5 %6 on %7 with it")
+                    .arg(QString::fromLatin1(side), name(thinEdge), name(before.pixelColor(second)),
+                         name(fill), name(after.pixelColor(edge)), name(after.pixelColor(second)),
+                         name(after.pixelColor(face)));
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace zelmora::testing

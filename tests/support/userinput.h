@@ -8,8 +8,8 @@
 
 // What the suites, the benchmarks and the render tool do as a user does: click into a box and
 // type over it, choose one item from an open list, click an option, move the focus with Tab; and
-// what a user sees of a box. Each step that can fail says whether it succeeded, and its caller
-// stops when it did not: what it did next would go to another widget.
+// what a user sees of a box and of a button. Each step that can fail says whether it succeeded, and
+// its caller stops when it did not: what it did next would go to another widget.
 namespace zelmora::testing {
 
 // Types any text, accents and superscripts included, one key event per character: keyClicks
@@ -41,5 +41,11 @@ void doubleClick(QWidget* target);
 
 // Whether the box shows its whole text, from the first character to the last, as it paints it.
 [[nodiscard]] bool showsWhole(QLineEdit* box);
+
+// Whether a coloured button shows the keyboard focus by its edge: at the middle of each side, one
+// pixel of a darker shade of its face while the focus is elsewhere in its window, and a dark line
+// two pixels wide once Tab has brought the focus to it. When it does not, `seen` tells where and
+// what the pixels were.
+[[nodiscard]] bool focusThickensTheEdge(QWidget* button, QString* seen);
 
 }  // namespace zelmora::testing
