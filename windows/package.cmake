@@ -93,20 +93,25 @@ if(ZELMORA_TESTS)
 endif()
 
 # The portable folder, and the installer and the zip made of it. The installer's source is
-# zelmora.wxs; wixl-heat lists the folder's other files for it.
+# zelmora.wxs; installed-files.cmake lists the folder's other files for it.
 set(ZELMORA_STAGE ${PROJECT_BINARY_DIR}/Zelmora)
 set(msi ${PROJECT_BINARY_DIR}/zelmora-${PROJECT_VERSION}-x64.msi)
 set(zip ${PROJECT_BINARY_DIR}/zelmora-${PROJECT_VERSION}-x64-portable.zip)
 find_program(WIXL wixl REQUIRED)
-find_program(WIXL_HEAT wixl-heat REQUIRED)
 find_program(ZIP zip REQUIRED)
+# The installer's upgrade code, which zelmora.wxs holds, is also what the files' component codes
+# are made from.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/zelmora.wxs upgrade_code REGEX "UpgradeCode=")
+string(REGEX REPLACE ".*UpgradeCode=\"([-0-9A-F]+)\".*" "\\1" upgrade_code "${upgrade_code}")
+# wixl finds files only by paths relative to the folder it runs in.
+file(RELATIVE_PATH icon ${PROJECT_BINARY_DIR} ${ZELMORA_ICON_FILE})
 add_custom_target(windows_packages
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${ZELMORA_STAGE} ${msi} ${zip}
     COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${ZELMORA_STAGE} --strip
-    COMMAND sh -c "find Zelmora -path Zelmora/zelmora.exe -prune -o -print | LC_ALL=C sort | '$0' --var var.SourceDir --directory-ref INSTALLDIR --component-group InstalledFiles -p Zelmora/ --win64 >'$1'"
-            ${WIXL_HEAT} ${windows_dir}/installed-files.wxs
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=Zelmora -DOUTPUT=${windows_dir}/installed-files.wxs
+            -DUPGRADE_CODE=${upgrade_code} -P ${CMAKE_CURRENT_LIST_DIR}/installed-files.cmake
     COMMAND ${WIXL} -a x64 -D SourceDir=Zelmora -D Win64=yes -D Version=${PROJECT_VERSION}
-            -D Maker=${ZELMORA_MAKER} -D Product=${ZELMORA_PRODUCT} -D Icon=${ZELMORA_ICON_FILE}
+            -D Maker=${ZELMORA_MAKER} -D Product=${ZELMORA_PRODUCT} -D Icon=${icon}
             -o ${msi} ${CMAKE_CURRENT_LIST_DIR}/zelmora.wxs ${windows_dir}/installed-files.wxs
     # The same files in a folder of the same name, to unpack anywhere (-X: without Unix owners and
     # extra times).
