@@ -611,6 +611,9 @@ class FrmMenuPrincipalTest : public zelmora::testing::WindowSuite {
             QVERIFY(!menu->close());
             QVERIFY(answerNow(next));
             QVERIFY(menu->isVisible());
+            // Each question freed itself once answered.
+            freeClosedWindows();
+            QVERIFY(menu->findChild<QMessageBox*>() == nullptr);
         }
     }
 

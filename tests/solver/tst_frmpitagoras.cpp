@@ -458,6 +458,8 @@ class FrmPitagorasTest : public zelmora::testing::WindowSuite {
         QCOMPARE(seen->modality, Qt::ApplicationModal);
         QCOMPARE(seen->buttons, QStringList{QStringLiteral("Aceptar")});
         QCOMPARE(seen->defaultButton, QStringLiteral("Aceptar"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w->findChild<QMessageBox*>() == nullptr);
         // The box emptied for typing reads as the marker "0" again once the click takes the
         // focus; no other box changed.
         QStringList after = shown;
