@@ -12,8 +12,10 @@ class DesktopServices {
   public:
     virtual ~DesktopServices() = default;
 
-    // A modal About box with the program's name, the maker's name, the product's name and the
-    // program's icon; returns when the user closes it.
+    // Shows a modal About box with the program's name, the maker's name, the product's name and
+    // the program's icon. The program's own box returns at once, while it is still up (the
+    // browser build has no event loop inside another); Windows' system box returns when the user
+    // closes it. A caller therefore does nothing after it that depends on the box.
     virtual void showAbout(QWidget* owner) = 0;
 
     // Whether a network connection other than the loopback is up.

@@ -254,9 +254,25 @@ void frmMenuPrincipal::BReset() {
     ShapeOn = 0;
 }
 
+// Whether the close may go through: only once the user has said Yes. Until then the question is
+// up and the close is refused; the answer closes the menu itself.
 bool frmMenuPrincipal::Form_Unload() {
-    if (!askYesNo(this, toQString(kCloseQuestion))) {
-        return false;
+    if (closeConfirmed) {
+        return true;
+    }
+    // A close that comes while the question is up (the program's, or the session's) would
+    // otherwise stack a second question over the first.
+    if (!askingToClose) {
+        askingToClose = true;
+        askYesNo(this, toQString(kCloseQuestion), [this](bool yes) { closeAnswered(yes); });
+    }
+    return false;
+}
+
+void frmMenuPrincipal::closeAnswered(bool yes) {
+    askingToClose = false;
+    if (!yes) {
+        return;
     }
     // Every window of the program closes with the menu, without further questions.
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -264,7 +280,11 @@ bool frmMenuPrincipal::Form_Unload() {
             window->close();
         }
     }
-    return true;
+    closeConfirmed = true;
+    close();
+    // close() leaves the freeing to the event loop, so the menu is still here; one kept and
+    // shown again asks again.
+    closeConfirmed = false;
 }
 
 void frmMenuPrincipal::closeEvent(QCloseEvent* event) {

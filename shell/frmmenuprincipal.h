@@ -72,12 +72,18 @@ class frmMenuPrincipal final : public QWidget {
     void lblLink_MouseMove(Link link);
     void BReset();
     bool Form_Unload();
+    void closeAnswered(bool yes);
     std::array<Shape*, 3> overlays() const { return {Shape1, Shape2, Shape3}; }
 
     DesktopServices* services_;
 
     // The overlay lit last, which the next BReset leaves lit: 1 to 3, or 0 for none.
     short ShapeOn = 0;
+
+    // The close question is up: closing again asks nothing more.
+    bool askingToClose = false;
+    // Set only while the menu closes after a Yes, which that close lets through.
+    bool closeConfirmed = false;
 
     std::array<QLabel*, 2> lblTitle;
     std::array<PictureButton*, 3> cmdButton;

@@ -2,14 +2,14 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include "common/messages.h"
 #include "shell/frmabout.h"
 #include "shell/systemdesktopservices.h"
 
 namespace zelmora {
 
 void SystemDesktopServices::showAbout(QWidget* owner) {
-    frmAbout about(owner);
-    about.exec();
+    showModal(new frmAbout(owner));
 }
 
 bool SystemDesktopServices::networkIsUp() {

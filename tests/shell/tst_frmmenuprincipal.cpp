@@ -27,6 +27,8 @@
 
 using zelmora::frmMenuPrincipal;
 using zelmora::Shape;
+using zelmora::testing::answerNextMessageBox;
+using zelmora::testing::answerNow;
 using zelmora::testing::chooseFromPopup;
 using zelmora::testing::control;
 
@@ -46,6 +48,26 @@ QList<Window*> openWindows() {
 
 void freeClosedWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Makes ready the answer a row names: Yes or No clicked, or Enter or Escape pressed.
+std::shared_ptr<zelmora::testing::SeenMessage> answerNextWith(const QString& answer) {
+    if (answer == QLatin1String("Enter")) {
+        return answerNextMessageBox(Qt::Key_Return);
+    }
+    if (answer == QLatin1String("Escape")) {
+        return answerNextMessageBox(Qt::Key_Escape);
+    }
+    return answerNextMessageBox(answer == QLatin1String("Yes") ? QMessageBox::Yes
+                                                               : QMessageBox::No);
+}
+
+int messageBoxesShown() {
+    int shown = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        shown += qobject_cast<const QMessageBox*>(window) != nullptr && window->isVisible();
+    }
+    return shown;
 }
 
 // The colour of every pixel on the ring so many pixels inside a control's edge (0: the edge
@@ -537,36 +559,62 @@ class FrmMenuPrincipalTest : public zelmora::testing::WindowSuite {
         QVERIFY(menu->isVisible());
     }
 
-    void closeQuestionAnsweredNoKeepsEverything() {
+    // The close question, answered each way a user can; only Yes closes the menu and every tool
+    // window. The menu stays while the question is up, and a second close then asks nothing
+    // more.
+    void closeQuestion_data() {
+        QTest::addColumn<QString>("answer");  // Yes or No clicked, or the key pressed
+        QTest::addColumn<bool>("twice");      // closed a second time while the question is up
+        QTest::addColumn<bool>("closes");
+        const auto row = [](const char* name, const char* answer, bool twice, bool closes) {
+            QTest::newRow(name) << QString::fromLatin1(answer) << twice << closes;
+        };
+        row("No", "No", false, false);
+        row("Sí", "Yes", false, true);
+        // Enter keeps the work open.
+        row("Enter answers No", "Enter", false, false);
+        row("Escape answers No", "Escape", false, false);
+        row("closed twice, one question", "No", true, false);
+        row("closed twice, then Sí", "Yes", true, true);
+    }
+    void closeQuestion() {
+        QFETCH(QString, answer);
+        QFETCH(bool, twice);
+        QFETCH(bool, closes);
         QVERIFY(openFromPopup(QStringLiteral("Volumen")));
         click("cmdButton(2)");
-        const auto seen = zelmora::testing::answerNextMessageBox(QMessageBox::No);
+        const auto seen = answerNextWith(answer);
+        // The close waits for the answer.
         QVERIFY(!menu->close());
-        QVERIFY(seen->shown);
+        QVERIFY(menu->isVisible());
+        if (twice) {
+            QVERIFY(!menu->close());
+        }
+        QCOMPARE(messageBoxesShown(), 1);
+        QVERIFY(answerNow(seen));
         QCOMPARE(seen->title, QStringLiteral("Zelmora"));
         QCOMPARE(seen->text, QStringLiteral("¿Seguro de querer cerrar el programa?"));
         QCOMPARE(seen->icon, QMessageBox::Question);
+        QCOMPARE(seen->modality, Qt::ApplicationModal);
         QCOMPARE(seen->buttons.size(), 2);
         QVERIFY(seen->buttons.contains(QStringLiteral("Sí")));
         QVERIFY(seen->buttons.contains(QStringLiteral("No")));
-        // Enter keeps the work open.
         QCOMPARE(seen->defaultButton, QStringLiteral("No"));
-        QVERIFY(menu->isVisible());
-        QCOMPARE(openWindows<zelmora::frmVolumen>().size(), 1);
-        QCOMPARE(openWindows<zelmora::frmConvert>().size(), 1);
-    }
-
-    void closeQuestionAnsweredYesClosesEveryWindow() {
-        QVERIFY(openFromPopup(QStringLiteral("Área")));
-        QVERIFY(openFromPopup(QStringLiteral("Perímetro")));
-        click("cmdButton(2)");
-        const auto seen = zelmora::testing::answerNextMessageBox(QMessageBox::Yes);
-        QVERIFY(menu->close());
-        QVERIFY(seen->shown);
+        QVERIFY(!zelmora::testing::messageBoxIsUp());
         freeClosedWindows();
-        QVERIFY(menu.isNull() || !menu->isVisible());
-        QCOMPARE(openWindows<zelmora::FigureCalculatorForm>().size(), 0);
-        QCOMPARE(openWindows<zelmora::frmConvert>().size(), 0);
+        QCOMPARE(menu.isNull() || !menu->isVisible(), closes);
+        QCOMPARE(openWindows<zelmora::frmVolumen>().size(), closes ? 0 : 1);
+        QCOMPARE(openWindows<zelmora::frmConvert>().size(), closes ? 0 : 1);
+        if (!closes) {
+            // Asked again, the question comes again.
+            const auto next = answerNextMessageBox(QMessageBox::No);
+            QVERIFY(!menu->close());
+            QVERIFY(answerNow(next));
+            QVERIFY(menu->isVisible());
+            // Each question freed itself once answered.
+            freeClosedWindows();
+            QVERIFY(menu->findChild<QMessageBox*>() == nullptr);
+        }
     }
 
     void openingAndClosingManyCalculatorsLeavesNothing() {

@@ -74,6 +74,7 @@ class HelpLinksTest : public zelmora::testing::WindowSuite {
     void theManualLinkOpensTheManualOrSaysWhyNot() {
         const auto seen = zelmora::testing::answerNextMessageBox(QMessageBox::Ok);
         click(QStringLiteral("lblLink(1)"));
+        QVERIFY(!zelmora::testing::messageBoxIsUp() || zelmora::testing::answerNow(seen));
         QVERIFY(seen->shown != !desktop.opened.isEmpty());
         QCOMPARE(desktop.aboutBoxes, 0);
     }
@@ -122,6 +123,7 @@ class HelpLinksTest : public zelmora::testing::WindowSuite {
         // "?" may answer with a message instead of a page (the page is not beside the test).
         const auto seen = zelmora::testing::answerNextMessageBox();
         click(clicked);
+        QVERIFY(!zelmora::testing::messageBoxIsUp() || zelmora::testing::answerNow(seen));
         zelmora::testing::stopAnswering();
         if (seen->shown) {
             // The window manager gives the activation back to the menu when its box closes.

@@ -171,6 +171,7 @@ class HostileInputTest : public QObject {
                 QTRY_VERIFY(solve->isEnabled());
                 const auto seen = zelmora::testing::answerNextMessageBox();
                 click(solve);
+                QVERIFY(!zelmora::testing::messageBoxIsUp() || zelmora::testing::answerNow(seen));
                 zelmora::testing::stopAnswering();
                 for (int box = 0; box < 7; ++box) {
                     const QString shown =

@@ -144,11 +144,13 @@ class ManualTest : public QObject {
         zelmora::openManual(desktop, &owner, source);
 
         QCOMPARE(desktop.networkChecks, networkChecks);
-        QCOMPARE(seen->shown, !message.isEmpty());
-        QCOMPARE(seen->text, message);
-        if (seen->shown) {
+        QCOMPARE(zelmora::testing::messageBoxIsUp(), !message.isEmpty());
+        if (!message.isEmpty()) {
+            QVERIFY(zelmora::testing::answerNow(seen));
+            QCOMPARE(seen->text, message);
             QCOMPARE(seen->icon, icon);
             QCOMPARE(seen->title, QStringLiteral("Zelmora"));
+            QCOMPARE(seen->modality, Qt::ApplicationModal);
             QCOMPARE(seen->buttons, QStringList{QStringLiteral("Aceptar")});
             QCOMPARE(seen->defaultButton, QStringLiteral("Aceptar"));
         }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -173,21 +174,36 @@ void answerInANamespaceOfItsOwn(int out) {
 class UnixPlatformTest : public QObject {
     Q_OBJECT
   private slots:
-    // The desktop has no About box of its own: "!" shows the program's, modal, and returns when
-    // it is closed.
-    void theAboutBoxIsModalAndReturnsWhenClosed() {
+    // The desktop has no About box of its own: "!" shows the program's, modal to the whole
+    // program, and returns while it is up; its button closes and frees it.
+    void theAboutBoxIsModalAndReturnsAtOnce() {
         QWidget owner;
         owner.show();
-        bool seen = false;
-        QTimer::singleShot(50, [&seen] {
-            auto* about = qobject_cast<zelmora::frmAbout*>(QApplication::activeModalWidget());
-            QVERIFY(about != nullptr);
-            seen = true;
-            QTest::mouseClick(zelmora::testing::control<QPushButton>(about, "cmdOK"),
-                              Qt::LeftButton);
+        // Should the call wait for the box to close, this closes it, so that the test fails
+        // instead of hanging.
+        bool closedBeforeReturning = false;
+        QTimer unblock;
+        unblock.setInterval(10);
+        connect(&unblock, &QTimer::timeout, this, [&closedBeforeReturning] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                closedBeforeReturning = true;
+                box->reject();
+            }
         });
+        unblock.start();
         zelmora::systemDesktopServices().showAbout(&owner);
-        QVERIFY(seen);
+        unblock.stop();
+        QVERIFY(!closedBeforeReturning);
+        const QPointer<zelmora::frmAbout> about =
+            qobject_cast<zelmora::frmAbout*>(QApplication::activeModalWidget());
+        QVERIFY(about != nullptr);
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(about->parentWidget(), &owner);
+        QTest::mouseClick(zelmora::testing::control<QPushButton>(about, "cmdOK"), Qt::LeftButton);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(about.isNull());
     }
 
     // The machine's interfaces may change while they are read (a container's link comes or goes,

@@ -20,6 +20,7 @@
 
 using zelmora::frmPitagoras;
 using zelmora::testing::answerNextMessageBox;
+using zelmora::testing::answerNow;
 using zelmora::testing::control;
 using zelmora::testing::numbered;
 using zelmora::testing::showsWhole;
@@ -403,42 +404,62 @@ class FrmPitagorasTest : public zelmora::testing::WindowSuite {
         QCOMPARE(control<QLineEdit>(w, "txtZ", 0)->text(), QStringLiteral("1.4142135623731"));
     }
 
+    // The error box, answered; or the window closed by the program while the box is up (the box
+    // keeps the user away from the window's close box), which takes the box with it.
     void messages_data() {
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("closeWhileUp");
         const QStringList zeros = {"0", "0", "0", "0"};
         QTest::newRow("one value") << (QStringList{"0", "0", "4"} + zeros) << 1
-                                   << "Debe introducir al menos 2 datos numéricos.";
-        QTest::newRow("short hypotenuse") << (QStringList{"3", "0", "4"} + zeros) << 1
-                                          << "La hipotenusa debe ser mayor que los catetos.";
-        QTest::newRow("negative difference") << (QStringList{"3", "0", "-5"} + zeros) << 1
-                                             << "No existe un triángulo rectángulo con esos datos.";
+                                   << "Debe introducir al menos 2 datos numéricos." << false;
+        QTest::newRow("short hypotenuse")
+            << (QStringList{"3", "0", "4"} + zeros) << 1
+            << "La hipotenusa debe ser mayor que los catetos." << false;
+        QTest::newRow("negative difference")
+            << (QStringList{"3", "0", "-5"} + zeros) << 1
+            << "No existe un triángulo rectángulo con esos datos." << false;
         QTest::newRow("typed beyond a double")
             << (QStringList{"0", "1E400", "4"} + zeros) << 1
-            << "Los números son demasiado grandes para este cálculo.";
+            << "Los números son demasiado grandes para este cálculo." << false;
         // Nothing typed: the window as it opened.
         QTest::newRow("fresh proportion")
-            << QStringList() << 2 << "No se puede dividir entre cero.";
+            << QStringList() << 2 << "No se puede dividir entre cero." << false;
         QTest::newRow("product overflows")
             << QStringList{"0", "0", "0", "0", "1E200", "1E200", "1"} << 2
-            << "Los números son demasiado grandes para este cálculo.";
+            << "Los números son demasiado grandes para este cálculo." << false;
+        QTest::newRow("window closed while the message is up")
+            << QStringList() << 2 << "No se puede dividir entre cero." << true;
     }
     void messages() {
         QFETCH(QStringList, before);
         QFETCH(int, button);
         QFETCH(QString, message);
+        QFETCH(bool, closeWhileUp);
         QPushButton* clicked = control<QPushButton>(w, numbered("cmdShow", button));
         QVERIFY(typeTexts(w, before));
         const QStringList shown = texts();
         const auto seen = answerNextMessageBox();
         QTest::mouseClick(clicked, Qt::LeftButton);
-        QVERIFY(seen->shown);
+        if (closeWhileUp) {
+            // The box belongs to the window and goes with it.
+            QVERIFY(zelmora::testing::messageBoxIsUp());
+            QVERIFY(w->close());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(w.isNull());
+            QVERIFY(!zelmora::testing::messageBoxIsUp());
+            return;
+        }
+        QVERIFY(answerNow(seen));
         QCOMPARE(seen->text, message);
         QCOMPARE(seen->title, QStringLiteral("Zelmora"));
         QCOMPARE(seen->icon, QMessageBox::Critical);
+        QCOMPARE(seen->modality, Qt::ApplicationModal);
         QCOMPARE(seen->buttons, QStringList{QStringLiteral("Aceptar")});
         QCOMPARE(seen->defaultButton, QStringLiteral("Aceptar"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w->findChild<QMessageBox*>() == nullptr);
         // The box emptied for typing reads as the marker "0" again once the click takes the
         // focus; no other box changed.
         QStringList after = shown;
@@ -462,12 +483,11 @@ class FrmPitagorasTest : public zelmora::testing::WindowSuite {
         QFETCH(int, button);
         QPushButton* clicked = control<QPushButton>(w, numbered("cmdShow", button));
         QVERIFY(typeTexts(w, before));
-        const auto seen = answerNextMessageBox();
         QTest::mouseClick(clicked, Qt::LeftButton);
         QCOMPARE(texts(), before);
         QVERIFY(clicked->hasFocus());
-        QTest::qWait(50);  // time for a box that should not come
-        QVERIFY(!seen->shown);
+        // A box is up as soon as the click returns, if one comes.
+        QVERIFY(!zelmora::testing::messageBoxIsUp());
     }
 
     void enterHasNoEffect_data() {
@@ -489,13 +509,12 @@ class FrmPitagorasTest : public zelmora::testing::WindowSuite {
                 !control<QPushButton>(w, "cmdShow2")->autoDefault());
         const bool ticked = control<QCheckBox>(w, "Check1")->isChecked();
         const QStringList shown = texts();
-        const auto seen = answerNextMessageBox();
         QTest::keyClick(target, Qt::Key_Return);
         QTest::keyClick(target, Qt::Key_Enter);
         QCOMPARE(texts(), shown);
         QCOMPARE(QApplication::focusWidget(), target);
         QCOMPARE(control<QCheckBox>(w, "Check1")->isChecked(), ticked);
-        QVERIFY(!seen->shown);
+        QVERIFY(!zelmora::testing::messageBoxIsUp());
     }
 
     void doubleClickEmptiesAnyBox_data() {
