@@ -181,7 +181,9 @@ void frmMenuPrincipal::openFiguresMenu() {
             &frmMenuPrincipal::figVolumen_Click);
     figMenu->addSeparator()->setObjectName(QStringLiteral("Line0"));
     item(kFigureItems[3], QStringLiteral("figCancel"));
-    figMenu->exec(at);
+    // Shown without an event loop of its own, which a browser cannot give; its items act when
+    // chosen.
+    figMenu->popup(at);
 }
 
 void frmMenuPrincipal::figArea_Click() {

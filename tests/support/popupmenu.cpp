@@ -28,7 +28,6 @@ bool chooseWithKeys(QMenu* popup, const QAction* action) {
 
 SeenPopup chooseFromPopup(const std::function<void()>& open, const QString& item) {
     SeenPopup seen;
-    // `open` returns once the pop-up has closed, so the timer lives exactly as long.
     QTimer timer;
     timer.setInterval(5);
     QObject::connect(&timer, &QTimer::timeout, &timer, [&timer, &seen, &item] {
@@ -53,6 +52,10 @@ SeenPopup chooseFromPopup(const std::function<void()>& open, const QString& item
     });
     timer.start();
     open();
+    // The pop-up shows without an event loop of its own: `open` returns while it is up.
+    QTest::qWaitFor([&seen] { return seen.shown && QApplication::activePopupWidget() == nullptr; },
+                    5000);
+    timer.stop();
     // The closed pop-up frees itself.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return seen;

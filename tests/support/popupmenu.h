@@ -25,9 +25,9 @@ struct SeenPopup {
     bool chosen = false;
 };
 
-// Runs `open`, which opens a pop-up and returns once it has closed, and answers the pop-up from a
-// timer: the item whose text is `item` is chosen from the keyboard, and an empty text dismisses
-// the pop-up with Escape, as does an item it lacks. Returns once the pop-up has freed itself.
+// Runs `open`, which opens a pop-up, and answers the pop-up from a timer: the item whose text is
+// `item` is chosen from the keyboard, and an empty text dismisses the pop-up with Escape, as does
+// an item it lacks. Returns once the pop-up has freed itself.
 SeenPopup chooseFromPopup(const std::function<void()>& open, const QString& item);
 
 // The same, with the pointer going to the control and clicking it.
