@@ -14,7 +14,7 @@ STEP = ./scripts/logged.sh $(LOG)
 FLAGS_STAMP = $(BUILD)/cmake-flags
 
 .PHONY: run test test-sanitizers test-on build setup configure package screenshots bench format clean fuzz \
-	windows test-windows
+	windows test-windows web serve-web test-web
 
 setup:
 	@ZELMORA_LOG=$(LOG) ./scripts/setup.sh
@@ -109,6 +109,35 @@ test-windows: windows
 	@$(WINDOWS_STEP) "build: cmake --build" cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	@./windows/test.sh $(WINDOWS_BUILD) $(JOBS)
 
+# Zelmora in the browser: build-web/zelmora-web-<version>/ and its zip, compiled by Debian 13's
+# emscripten against Qt's base module, which web/qt.sh builds once from Debian 13's qt6-base
+# source into ~/.cache/zelmora. Everything runs in a Debian 13 system (web/system.sh): this
+# machine itself on Debian 13, a system kept in the cache on Debian 12. The manual's page and
+# pictures come from the build machine's tools in build/.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+web: configure
+	@echo "build: the build machine's tools in $(BUILD)/"
+	@$(STEP) "build: cmake --build (tools)" \
+		cmake --build $(BUILD) -j $(JOBS) --target zelmora-render zelmora-manual zelmora-icon
+	@ZELMORA_LOG=$(WEB_BUILD)/system.log ./web/system.sh ./web/build.sh $(WEB_BUILD) \
+		$(CURDIR)/$(BUILD) $(JOBS)
+	@cd $(WEB_BUILD) && ls -l zelmora-web-*.zip zelmora-web-*/zelmora.wasm | \
+		awk '{ printf "web: %s (%d KiB)\n", $$NF, $$5 / 1024 }'
+
+# Serves the folder on 127.0.0.1 for a try: http://127.0.0.1:$(WEB_PORT)/
+serve-web: web
+	@/usr/bin/python3 web/serve.py $(WEB_BUILD)/zelmora-web-*/ $(WEB_PORT)
+
+# The browser build's tests: the core suite and the fuzz replays under node, then the real page
+# in headless Chromium (web/test/), driven as a student would.
+test-web: web
+	@./web/test/prepare.sh
+	@ZELMORA_LOG=$(WEB_BUILD)/system.log ./web/system.sh ./web/build.sh $(WEB_BUILD) \
+		$(CURDIR)/$(BUILD) $(JOBS) all
+	@ZELMORA_LOG=$(WEB_BUILD)/system.log ./web/system.sh sh -c \
+		'cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)'
+
 # The Debian package, build/zelmora_<version>_<architecture>.deb.
 package: build
 	@cmake --build $(BUILD) --target package
@@ -128,4 +157,4 @@ format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	@rm -rf $(BUILD) build-sanitize build-fuzz $(WINDOWS_BUILD)
+	@rm -rf $(BUILD) build-sanitize build-fuzz $(WINDOWS_BUILD) $(WEB_BUILD)

@@ -30,6 +30,7 @@ endif()
 # prove that no number depends on the locale.
 set(ZELMORA_TEST_LOCALES C es_ES.UTF-8)
 set(ZELMORA_TEST_TIMEOUT_FACTOR 1)
+set(ZELMORA_WINDOW_SUITES ON)
 
 target_sources(zelmora_ui PRIVATE ${PROJECT_SOURCE_DIR}/shell/systemdesktopservices_unix.cpp)
 

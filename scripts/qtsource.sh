@@ -33,19 +33,7 @@ CONF
     src=$(find "$2" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 }
 
-# timed_step STEP COMMAND...: a step whose time and processor time (of all its processes) the log
-# keeps at its end. The shell's `times` reports what its finished children used; run without a
-# subshell, so that they are this shell's children.
+# timed_step STEP COMMAND...: a step whose wall and processor time the log keeps (timed.sh).
 timed_step() {
-    started=$(date +%s)
-    times >"$log.times"
-    step "$@"
-    times >>"$log.times"
-    awk -v wall=$(($(date +%s) - started)) -v step="$1" '
-        function seconds(t) { split(t, p, "m"); return p[1] * 60 + p[2] }
-        NR == 2 { before = seconds($1) + seconds($2) }
-        NR == 4 { after = seconds($1) + seconds($2) }
-        END { printf "%s: %d s, %d processor-seconds\n", step, wall, after - before }
-    ' "$log.times" | tee -a "$log" >&2
-    rm -f "$log.times"
+    "$scripts/timed.sh" "$log" "$1" "$scripts/logged.sh" "$log" "$@"
 }

@@ -27,7 +27,7 @@ ManualSource builtInManual() {
             paths << path;
         }
     }
-    return {QString::fromUtf8(kManualWebAddress), paths};
+    return {QString::fromUtf8(kManualWebAddress), paths, QString::fromUtf8(kManualBesidePage)};
 }
 
 void openManual(DesktopServices& services, QWidget* owner, const ManualSource& source) {
@@ -39,6 +39,9 @@ void openManual(DesktopServices& services, QWidget* owner, const ManualSource& s
             return;
         }
         address = shownAddress = source.webAddress;
+    } else if (!source.besidePage.isEmpty()) {
+        // Shipped with the page, it is there whenever the page is, offline too.
+        address = shownAddress = source.besidePage;
     } else {
         for (const QString& path : source.pagePaths) {
             if (QFileInfo(path).isFile()) {

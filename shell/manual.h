@@ -13,10 +13,12 @@ class DesktopServices;
 inline const QString kManualPageName = QStringLiteral("zelmora-help.html");
 
 // Where "?" finds the manual: the maker's web address when the build names one, otherwise the
-// page installed with the program.
+// page installed with the program, or, for a program that is itself a web page, the page's
+// address beside it.
 struct ManualSource {
     QString webAddress;     // empty: the installed page
     QStringList pagePaths;  // the installed page's possible places; the first that exists wins
+    QString besidePage;     // relative to the program's own page; empty for a desktop program
 };
 
 // The build's choice: its web address, or the page installed beside the program (for an

@@ -21,7 +21,8 @@ log=${ZELMORA_LOG:-$root/build-web/qt.log}
 cache=${ZELMORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zelmora}
 jobs=${JOBS:-$(nproc)}
 mkdir -p "$(dirname "$log")" "$cache"
-step() { "$root/scripts/logged.sh" "$log" "$@"; }
+scripts=$root/scripts
+. "$scripts/qtsource.sh"
 
 # Off: what the program never uses (threads, which browsers give a page only under cross-origin
 # isolation headers that a plain web server does not send; SQL, networking, D-Bus, printing,
@@ -63,35 +64,10 @@ if [ -f "$prefix/.complete" ]; then
 fi
 echo "qt.sh, $(date '+%Y-%m-%d %H:%M:%S')" >"$log"
 
-# The source package comes through apt's own machinery with a list of sources of its own, so that
-# the system's apt configuration stays untouched: the release's deb-src from the same mirror.
-. "$root/scripts/aptsources.sh"
-if [ -z "$mirror" ]; then
-    echo "qt: found no Debian mirror in this system's apt sources" >&2
-    exit 1
-fi
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
 work=$cache/qt-$source_version-wasm-work
-rm -rf "$work" && mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial"
-{
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $codename main"
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $codename-updates main"
-    if [ -n "$security" ]; then
-        echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $security $codename-security main"
-    fi
-} >"$work/apt/sources.list"
-cat >"$work/apt/apt.conf" <<CONF
-Dir::Etc::SourceList "$work/apt/sources.list";
-Dir::Etc::SourceParts "-";
-Dir::State::Lists "$work/apt/lists";
-Dir::Cache "$work/apt/cache";
-APT::Sandbox::User "root";
-CONF
-echo "qt: the qt6-base $source_version source from $mirror" >&2
-step "qt: apt-get update (deb-src)" env APT_CONFIG="$work/apt/apt.conf" apt-get update
-step "qt: apt-get source" env -C "$work" APT_CONFIG="$work/apt/apt.conf" \
-    apt-get source "qt6-base=$source_version"
-src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+rm -rf "$work" && mkdir -p "$work"
+echo "qt: the qt6-base $source_version source" >&2
+qt_source "$source_version" "$work"
 
 # Qt's configuration looks for emscripten as the emsdk lays it out: a folder named by $EMSDK whose
 # .emscripten file gives the compiler's folder within it. Debian's emscripten is one folder, so a
@@ -107,9 +83,7 @@ echo "qt: configuring Qt $source_version for wasm-emscripten (emscripten $emscri
 step "qt: cmake (configure)" env EMSDK="$prefix/emsdk" \
     cmake -S "$src" -B "$work/build" $options -DCMAKE_INSTALL_PREFIX="$prefix"
 echo "qt: building Qt (about 1,000 steps; 12 to 25 minutes on 2 cores)" >&2
-"$here/timed.sh" "$log" "cmake --build ($jobs jobs)" \
-    "$root/scripts/logged.sh" "$log" "qt: cmake --build" \
-    env EMSDK="$prefix/emsdk" cmake --build "$work/build" -j "$jobs"
+timed_step "qt: cmake --build" env EMSDK="$prefix/emsdk" cmake --build "$work/build" -j "$jobs"
 step "qt: cmake --install" cmake --install "$work/build"
 rm -rf "$work"
 touch "$prefix/.complete"

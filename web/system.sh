@@ -114,7 +114,7 @@ if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$wanted" ] ||
         # leaves a half system to be taken for a whole one.
         rm -rf --one-file-system "$system" "$system.new"
         echo "system: a minimal Debian $dist system in $system (from $mirror)" >&2
-        "$here/timed.sh" "$log" debootstrap "$scripts/logged.sh" "$log" "system: debootstrap" \
+        "$scripts/timed.sh" "$log" debootstrap "$scripts/logged.sh" "$log" "system: debootstrap" \
             debootstrap --variant=minbase "$dist" "$system.new" "$mirror"
         {
             echo "deb $mirror $dist main"
@@ -129,7 +129,7 @@ if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$wanted" ] ||
     cp /etc/resolv.conf "$system/etc/resolv.conf" 2>/dev/null || true
     echo "system: updating the $dist system and installing web/packages.txt" \
         "($(echo "$packages" | wc -l) packages)" >&2
-    "$here/timed.sh" "$log" "apt-get update and install" \
+    "$scripts/timed.sh" "$log" "apt-get update and install" \
         "$scripts/logged.sh" "$log" "system: apt-get install" \
         unshare --mount --propagation private --pid --fork \
         sh -c "$enter" sh "$system" "$root" "$cache" "$root" sh -c '

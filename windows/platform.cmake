@@ -13,6 +13,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(ZELMORA_TEST_LOCALES C.UTF-8 es_ES.UTF-8)
 # Under Wine a suite takes several times as long, more so on a loaded machine.
 set(ZELMORA_TEST_TIMEOUT_FACTOR 3)
+set(ZELMORA_WINDOW_SUITES ON)
 
 # windows.h without its min and max macros, which break std::min and std::max, and without the
 # rarely used parts (among them the old winsock.h, which clashes with winsock2.h).
@@ -21,17 +22,8 @@ target_compile_definitions(zelmora_ui PUBLIC NOMINMAX WIN32_LEAN_AND_MEAN)
 target_sources(zelmora_ui PRIVATE ${PROJECT_SOURCE_DIR}/shell/systemdesktopservices_win.cpp)
 target_link_libraries(zelmora_ui PRIVATE sensapi)
 
-# The program draws to Calibri's measures; Windows without Office fonts, and Wine, have no Calibri,
-# so the program carries Carlito, which has its metrics, and uses it there.
-file(GLOB ZELMORA_CARLITO /usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf
-     /usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf
-     /usr/share/fonts/truetype/crosextra/Carlito-Italic.ttf)
-list(LENGTH ZELMORA_CARLITO carlito_faces)
-if(NOT carlito_faces EQUAL 3)
-    message(FATAL_ERROR "Carlito (fonts-crosextra-carlito) not found")
-endif()
-qt_add_resources(zelmora_ui carried_fonts PREFIX /fonts BASE /usr/share/fonts/truetype/crosextra
-                 FILES ${ZELMORA_CARLITO})
+include(${PROJECT_SOURCE_DIR}/common/carlito.cmake)
+zelmora_carry_carlito(zelmora_ui)
 
 zelmora_take_tools()
 

@@ -5,11 +5,7 @@
 # Windows), the desktop files, the Debian package, and the manual page, which the build machine
 # writes and checks once for both.
 
-# GoogleTest is built with the tests, from the source Debian's googletest ships.
-set(ZELMORA_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source, for Windows")
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(${ZELMORA_GTEST_SOURCE} ${CMAKE_CURRENT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+include(${PROJECT_SOURCE_DIR}/tests/googletest.cmake)
 
 # What the program asks of Windows itself: the system About box, the connection check, and the
 # icon, version and maker that Explorer reads from the program.

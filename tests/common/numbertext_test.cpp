@@ -1,4 +1,5 @@
 #include "common/numbertext.h"
+#include "tests/support/referencenumber.h"
 
 #include <gtest/gtest.h>
 
@@ -185,11 +186,10 @@ TEST(Text, WritesTheOverflowWordForWhatIsNotFinite) {
 // The number a text shows: the double nearest to its decimal value, read independently of the
 // parse under test.
 double shownNumber(const std::string& text) {
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    EXPECT_EQ(result.ec, std::errc()) << text;
-    EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
-    return value;
+    const testing::ReferenceNumber read = testing::referenceNumber(text);
+    EXPECT_FALSE(read.outOfRange) << text;
+    EXPECT_TRUE(read.whole) << text;
+    return read.value;
 }
 
 // Within half a unit in the 15th significant digit of the value; the few values at the very top
@@ -256,10 +256,10 @@ TEST(Parse, AgreesWithTheLibraryOnRandomDecimalTexts) {
             text +=
                 "e" + std::to_string(coin(random) == 0 ? exponent(random) : exponent(random) / 20);
         }
-        double expected = 0;
-        const auto result = std::from_chars(text.data(), text.data() + text.size(), expected);
+        const testing::ReferenceNumber reference = testing::referenceNumber(text);
+        const double expected = reference.value;
         const ParsedNumber parsed = parseLeadingNumber(text);
-        if (result.ec == std::errc::result_out_of_range) {
+        if (reference.outOfRange) {
             continue;  // told apart as overflow or underflow by their own tests
         }
         ASSERT_EQ(parsed.value, expected) << text;

@@ -12,6 +12,7 @@
 
 #include "common/numbertext.h"
 #include "converter/unittables.h"
+#include "tests/support/referencenumber.h"
 
 namespace zelmora {
 namespace {
@@ -28,10 +29,9 @@ const std::vector<int> kExponents[] = {
 // The double nearest to mantissa × 10^exponent, read without the code under test.
 double decimal(const std::string& mantissa, int exponent) {
     const std::string text = mantissa + "e" + std::to_string(exponent);
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    EXPECT_EQ(result.ec, std::errc()) << text;
-    return value;
+    const testing::ReferenceNumber read = testing::referenceNumber(text);
+    EXPECT_FALSE(read.outOfRange) << text;
+    return read.value;
 }
 
 struct Converter {
