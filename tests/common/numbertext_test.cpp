@@ -186,7 +186,7 @@ TEST(Text, WritesTheOverflowWordForWhatIsNotFinite) {
 // The number a text shows: the double nearest to its decimal value, read independently of the
 // parse under test.
 double shownNumber(const std::string& text) {
-    const testing::ReferenceNumber read = testing::referenceNumber(text);
+    const reference::ReferenceNumber read = reference::referenceNumber(text);
     EXPECT_FALSE(read.outOfRange) << text;
     EXPECT_TRUE(read.whole) << text;
     return read.value;
@@ -256,7 +256,7 @@ TEST(Parse, AgreesWithTheLibraryOnRandomDecimalTexts) {
             text +=
                 "e" + std::to_string(coin(random) == 0 ? exponent(random) : exponent(random) / 20);
         }
-        const testing::ReferenceNumber reference = testing::referenceNumber(text);
+        const reference::ReferenceNumber reference = reference::referenceNumber(text);
         const double expected = reference.value;
         const ParsedNumber parsed = parseLeadingNumber(text);
         if (reference.outOfRange) {

@@ -29,7 +29,7 @@ const std::vector<int> kExponents[] = {
 // The double nearest to mantissa × 10^exponent, read without the code under test.
 double decimal(const std::string& mantissa, int exponent) {
     const std::string text = mantissa + "e" + std::to_string(exponent);
-    const testing::ReferenceNumber read = testing::referenceNumber(text);
+    const reference::ReferenceNumber read = reference::referenceNumber(text);
     EXPECT_FALSE(read.outOfRange) << text;
     return read.value;
 }

@@ -12,7 +12,7 @@
 // suite holds the parse to. The standard library's from_chars where it reads doubles (libstdc++);
 // emscripten's libc++ does not, and there the C library's strtod under the C locale (musl's, also
 // exactly rounded) reads it.
-namespace zelmora::testing {
+namespace zelmora::reference {
 
 struct ReferenceNumber {
     double value = 0;
@@ -44,4 +44,4 @@ inline ReferenceNumber referenceNumber(std::string_view text) {
     return read;
 }
 
-}  // namespace zelmora::testing
+}  // namespace zelmora::reference
