@@ -71,9 +71,10 @@ void makeToolWindow(QWidget* window, const QString& title, int width, int height
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The title bar's buttons are named one by one, so that Qt adds none of its own: above all
     // no maximise button, which would stretch the frame of a window of fixed size over the screen
-    // around an area that the window never paints.
-    Qt::WindowFlags flags =
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    // around an area that the window never paints. A fixed frame, too: on Windows a resizable
+    // frame lets the window manager offer to maximise it all the same (as Wine's does).
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     if (buttons == TitleButtons::MinimizeAndClose) {
         flags |= Qt::WindowMinimizeButtonHint;
     }

@@ -39,7 +39,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     // button), so that Qt adds none of its own: the box is of fixed size, and a maximise button
     // would stretch its frame over the screen around an area that it never paints.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     auto* icon = new AppIcon(this);
     icon->setObjectName(QStringLiteral("imgIcon"));

@@ -13,7 +13,6 @@ endif()
 configure_file(${PROJECT_SOURCE_DIR}/shell/manualsettings.h.in
                ${PROJECT_BINARY_DIR}/generated/shell/manualsettings.h @ONLY)
 
-set(ZELMORA_MANUAL_DIR ${PROJECT_BINARY_DIR}/manual)
 set(pictures ${PROJECT_BINARY_DIR}/manual-pictures)
 # At twice the screen's scale, so that the pictures stay sharp on dense screens and on paper.
 # A build step rather than a test: a leak report of a sanitizer build must not stop it.

@@ -75,6 +75,9 @@ class WindowCentreTest : public QObject {
         QCOMPARE(window->size(), window->maximumSize());
         QVERIFY(window->windowFlags().testFlag(Qt::CustomizeWindowHint));
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        // A fixed frame: Windows gives a window with a resizable one to the window manager to
+        // maximise, with or without the button.
+        QVERIFY(window->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
         // What the window system was asked for.
         QVERIFY(!window->windowHandle()->flags().testFlag(Qt::WindowMaximizeButtonHint));
     }
