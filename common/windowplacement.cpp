@@ -83,6 +83,10 @@ void centerOnScreen(QWidget* window) {
                 handle != nullptr && handle->isVisible() ? handle->frameMargins() : knownFrame);
 }
 
+void showInPlace(QWidget* window) {
+    window->showNormal();
+}
+
 }  // namespace zelmora
 
 #include "windowplacement.moc"

@@ -10,4 +10,8 @@ namespace zelmora {
 // around it.
 void centerOnScreen(QWidget* window);
 
+// Shows a top-level window at its own size and place, framed. Some platforms would otherwise
+// fill their whole screen with it, without a frame: the browser does so with a plain show().
+void showInPlace(QWidget* window);
+
 }  // namespace zelmora

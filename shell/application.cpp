@@ -11,6 +11,7 @@
 
 #include "common/accessibility.h"
 #include "common/bridge.h"
+#include "common/windowplacement.h"
 #include "common/windowstyle.h"
 #include "shell/frminicio.h"
 #include "shell/menupictures.h"
@@ -61,7 +62,7 @@ void startApplication(QApplication& app) {
         // Every window shows the program's icon.
         QApplication::setWindowIcon(appIcon());
     });
-    splash->show();
+    showInPlace(splash);
 }
 
 }  // namespace zelmora

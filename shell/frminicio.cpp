@@ -143,7 +143,7 @@ void frmInicio::Timer3_Timer() {
     if (menu == nullptr) {
         menu = new frmMenuPrincipal;
     }
-    menu->show();
+    showInPlace(menu);
     startupTrace("menu-shown");
     close();
 }

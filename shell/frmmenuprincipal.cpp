@@ -13,6 +13,7 @@
 #include "common/bridge.h"
 #include "common/messages.h"
 #include "common/shape.h"
+#include "common/windowplacement.h"
 #include "common/windowstyle.h"
 #include "converter/frmconvert.h"
 #include "shell/desktopservices.h"
@@ -30,7 +31,7 @@ const QColor kLinkText(224, 224, 224);
 // Opens a new, independent tool window with no owner; the menu keeps no reference to it.
 template <typename Window>
 void openTool() {
-    (new Window)->show();
+    showInPlace(new Window);
 }
 
 }  // namespace
