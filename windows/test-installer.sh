@@ -115,6 +115,9 @@ menu=$(wait_for "the menu is not on the screen" 20 window_named '^ZELMORA$') || 
 # The menu's dark status strip is drawn.
 wait_for "the menu drew nothing" 20 shows_colours "$menu" '(20,20,20)' >/dev/null
 shot menu
+# A window of fixed size offers no maximise: the window manager is allowed no such action (openbox
+# still draws its button, which then does nothing).
+xprop -id "$menu" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE && fail "the menu offers to be maximised"
 # "!", the last stop of the menu's Tab chain, shows Windows' own About box; Enter closes it.
 xdotool windowactivate --sync "$menu" key shift+Tab Return
 about=$(wait_for "\"!\" showed no About box" 20 window_named 'Zelmora' "$menu") || exit 1
