@@ -127,7 +127,7 @@ web: configure
 
 # Serves the folder on 127.0.0.1 for a try: http://127.0.0.1:$(WEB_PORT)/
 serve-web: web
-	@/usr/bin/python3 web/serve.py $(WEB_BUILD)/zelmora-web-*/ $(WEB_PORT)
+	@set -- $(WEB_BUILD)/zelmora-web-*/ && /usr/bin/python3 web/serve.py --port $(WEB_PORT) --gzip "$$1"
 
 # The browser build's tests: the core suite and the fuzz replays under node, then the real page
 # in headless Chromium (web/test/), driven as a student would.

@@ -52,9 +52,10 @@ SeenPopup chooseFromPopup(const std::function<void()>& open, const QString& item
     });
     timer.start();
     open();
-    // The pop-up shows without an event loop of its own: `open` returns while it is up.
-    QTest::qWaitFor([&seen] { return seen.shown && QApplication::activePopupWidget() == nullptr; },
-                    5000);
+    // The pop-up shows without an event loop of its own: `open` returns while it is up. One that
+    // never comes leaves `seen.shown` false, for the caller to check.
+    static_cast<void>(QTest::qWaitFor(
+        [&seen] { return seen.shown && QApplication::activePopupWidget() == nullptr; }, 5000));
     timer.stop();
     // The closed pop-up frees itself.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
