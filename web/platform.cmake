@@ -12,8 +12,10 @@ set(ZELMORA_TEST_LOCALES C)
 set(ZELMORA_TEST_TIMEOUT_FACTOR 3)
 set(ZELMORA_WINDOW_SUITES OFF)
 # The programs made after this point are the tests: they read their corpus files from the build
-# machine's own folders, through node, and grow their memory as they need.
-add_link_options("SHELL:-s NODERAWFS=1" "SHELL:-s ALLOW_MEMORY_GROWTH=1")
+# machine's own folders, through node, grow their memory as they need, and catch exceptions, as
+# GoogleTest's EXPECT_THROW does (emscripten leaves catching out unless asked).
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions "SHELL:-s NODERAWFS=1" "SHELL:-s ALLOW_MEMORY_GROWTH=1")
 
 # The program's own About box; the connection as the browser knows it (navigator.onLine).
 target_sources(zelmora_ui PRIVATE ${PROJECT_SOURCE_DIR}/shell/systemdesktopservices_wasm.cpp)
