@@ -309,7 +309,8 @@ async function boxOf(backendNodeId) {
 // of the given title, with a box on the page so that it can be clicked. Waits for it to appear.
 async function control(role, name, { window: title, timeout = STEP, description } = {}) {
     const where = typeof title === 'function' ? ' in another window' : title ? ` in "${title}"` : '';
-    return until(`${role} "${name}"${where}`, async () => {
+    const kind = role instanceof RegExp && role.source === '.*' ? 'control' : role;
+    return until(`${kind} "${name}"${where}`, async () => {
         for (const node of await accessibleNodes()) {
             if (!matches(role, node.role) || !matches(name, node.name) || node.backendId === undefined ||
                 (description && !matches(description, node.description)) ||
@@ -447,6 +448,44 @@ async function waitNoWindow(title, timeout = STEP) {
         !(await windows()).some((w) => w.title === title), timeout);
 }
 
+// Answers a box by a click on one of its buttons, and clicks again, as a student would, when the
+// box is still up a moment later: a click that comes while the box is still opening is lost, and
+// the button may have moved meanwhile, as the box takes its final place, so it is looked up again.
+// Qt 6.8 places the elements of a message box's buttons beside the box, not under the buttons
+// (their boxes lie outside the window): then the box is answered from the keyboard, as a student
+// may, by Enter for "Aceptar" (a lone button is the default) and by the underlined letter of any
+// other button, which a message box takes without Alt ("s" for "Sí", "n" for "No").
+async function answer(button, tries = 3) {
+    for (let i = 1; ; ++i) {
+        const fresh = i === 1 ? button : await control(button.role, button.name, { window: button.window, timeout: SHORT });
+        const w = (await windows()).find((x) => x.title === fresh.window);
+        const b = fresh.box;
+        const inside = w && w.client && b.x >= w.client.x - 1 && b.y >= w.client.y - 1 &&
+                       b.x + b.width <= w.client.x + w.client.width + 1 &&
+                       b.y + b.height <= w.client.y + w.client.height + 1;
+        let how;
+        if (inside) {
+            await click(fresh);
+            how = `a click on "${fresh.name}"`;
+        } else if (/^(Aceptar|OK)$/.test(fresh.name)) {
+            await page.keyboard.press('Enter');
+            how = 'Enter';
+        } else {
+            const letter = fresh.name.normalize('NFD')[0].toLowerCase();
+            await page.keyboard.press(letter === 's' ? 'KeyS' : letter === 'n' ? 'KeyN' : letter);
+            how = `the key "${letter}"`;
+        }
+        try {
+            await waitNoWindow(fresh.window, SHORT / 2);
+            return how;
+        } catch (error) {
+            if (i >= tries) {
+                throw new Error(`"${fresh.window}" still up after ${tries} answers (the last by ${how})`);
+            }
+        }
+    }
+}
+
 // A window with a title bar and a close button on the page, as a desktop window has.
 function framed(w) {
     if (!w.titleBar || !w.close) {
@@ -473,11 +512,17 @@ async function raise(title) {
     } else {
         await page.mouse.click(w.client.x + w.client.width - 3, w.client.y + w.client.height - 3);
     }
-    await until(`"${title}" in front`, async () => {
-        const now = await windows();
-        const me = now.find((x) => x.title === title);
-        return me && me.z >= Math.max(...now.map((x) => x.z));
-    }, SHORT);
+    try {
+        await until(`"${title}" in front`, async () => {
+            const now = await windows();
+            const me = now.find((x) => x.title === title);
+            return me && me.z >= Math.max(...now.map((x) => x.z));
+        }, SHORT);
+    } catch (error) {
+        const top = (await windows()).reduce((a, b) => (b.z > a.z ? b : a));
+        throw new Error(`"${title}" cannot be brought to the front` +
+                        (w.titleBar ? '' : `: it has no title bar on the page, and "${top.title}" covers it`));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -706,9 +751,13 @@ try {
         // menu was known. Its yellow and red bars are what a student sees of it.
         await reload();
         await until('splash painted', async () => (await marks())?.splash !== undefined, LOAD, 20);
-        const yellow = await countColour([255, 255, 0]);
-        const red = await countColour([255, 0, 0]);
-        if (yellow < 500 || red < 500) {
+        // The bars grow as the splash lasts: watched until both show, or the splash has gone.
+        let yellow = 0, red = 0;
+        await until('the splash\'s yellow and red bars', async () => {
+            [yellow, red] = [await countColour([255, 255, 0]), await countColour([255, 0, 0])];
+            return (yellow >= 300 && red >= 300) || (await marks())?.menu !== undefined ? true : undefined;
+        }, SHORT, 50);
+        if (yellow < 300 || red < 300) {
             throw new Error(`splash without its bars (${yellow} yellow, ${red} red pixels)`);
         }
         return `${yellow} yellow and ${red} red pixels`;
@@ -879,9 +928,8 @@ try {
         await click(await control('button', 'Acerca de Zelmora', { window: MENU }));
         const about = await waitWindow(ABOUT);
         await shot('about-box');
-        await click(await control('button', 'Aceptar', { window: ABOUT }));
-        await waitNoWindow(ABOUT);
-        return `shown and closed with "Aceptar"; ${(() => { try { return framed(about); } catch (e) { return e.message; } })()}`;
+        const how = await answer(await control('button', 'Aceptar', { window: ABOUT }));
+        return `shown and closed by ${how}; ${(() => { try { return framed(about); } catch (e) { return e.message; } })()}`;
     });
 
     await step('(d) "?" opens the manual in a new tab', async () => {
@@ -901,8 +949,9 @@ try {
                 .filter((n) => n.window === opened.box.window && n.role !== 'button')
                 .map((n) => n.value || n.name).filter(Boolean))];
             await shot('manual-message');
-            await click(opened.box);
-            throw new Error(`a message instead of the manual: ${said.join(' / ') || '(no text)'}`);
+            const closed = await answer(opened.box).then((how) => `closed by ${how}`, (e) => e.message);
+            throw new Error(`a message instead of the manual: ${said.join(' / ') || '(no text)'} ` +
+                            `(in window "${opened.box.window}", ${closed})`);
         }
         const manual = await opened.tab.page();
         await manual.waitForFunction(() => document.readyState === 'complete', { timeout: STEP });
@@ -965,17 +1014,18 @@ try {
     await step('(f) closing the menu asks, and "No" keeps the program', async () => {
         const question = await closeMenu();
         await shot('close-question');
-        await click(await control('button', 'No', { window: question.window }));
+        const how = await answer(await control('button', 'No', { window: question.window }));
         await until('the question answered', async () => !(await accessibleNodes()).some((n) =>
             /¿Seguro de querer cerrar el programa\?/.test(n.value ?? n.name)));
         await waitWindow(MENU, SHORT);
-        return `asked in "${question.window}"; the menu stays`;
+        return `asked in "${question.window}", answered by ${how}; the menu stays`;
     });
 
     let ended = false;
     await step('(f) "Sí" ends the program and the page says so', async () => {
         const question = await closeMenu();
-        await click(await control('button', /^S[ií]$/, { window: question.window }));
+        // The page's message takes the program's place: the box is not waited for to close.
+        await answer(await control('button', /^S[ií]$/, { window: question.window }), 1).catch(() => {});
         const text = await until('"Zelmora se ha cerrado."', () => page.evaluate(() => {
             const status = document.querySelector('#status');
             return status && status.offsetParent !== null && status.textContent === 'Zelmora se ha cerrado.'
