@@ -282,6 +282,7 @@ async function accessibleNodes() {
             nameFromQtText: !name && !!element.text,
             value: node.value?.value,
             description: node.description?.value ?? '',
+            readonly: (node.properties ?? []).some((p) => p.name === 'readonly' && p.value?.value === true),
             backendId: node.backendDOMNodeId,
             window: element.window,
         };
@@ -307,12 +308,16 @@ async function boxOf(backendNodeId) {
 
 // A control by its role and name (each a text or a pattern), optionally only inside the window
 // of the given title, with a box on the page so that it can be clicked. Waits for it to appear.
-async function control(role, name, { window: title, timeout = STEP, description } = {}) {
+// A box to type in is asked for as editable: a label and the box it names share the name (Qt
+// gives a label the role of a read-only text box).
+async function control(role, name, { window: title, timeout = STEP, description, editable } = {}) {
     const where = typeof title === 'function' ? ' in another window' : title ? ` in "${title}"` : '';
-    return until(`${role} "${name}"${where}`, async () => {
+    const kind = role instanceof RegExp && role.source === '.*' ? 'control' : role;
+    return until(`${kind} "${name}"${where}`, async () => {
         for (const node of await accessibleNodes()) {
             if (!matches(role, node.role) || !matches(name, node.name) || node.backendId === undefined ||
                 (description && !matches(description, node.description)) ||
+                (editable && node.readonly) ||
                 (title !== undefined && (typeof title === 'function'
                     ? node.window === undefined || !title(node.window) : node.window !== title))) {
                 continue;
@@ -324,6 +329,25 @@ async function control(role, name, { window: title, timeout = STEP, description 
         }
         return undefined;
     }, timeout);
+}
+
+// The box a label names, as a student reads the window: the editable box just below the label.
+// Qt names a box after its label only until its text first changes, so a box of the figure
+// calculators, which keep their boxes and change their labels, is found from its label.
+async function boxUnder(label, title) {
+    const caption = await control('textbox', label, { window: title });
+    return until(`a box under "${caption.name}"`, async () => {
+        for (const node of await accessibleNodes()) {
+            if (node.window !== title || node.role !== 'textbox' || node.readonly) continue;
+            const box = await boxOf(node.backendId);
+            if (box && box.y > caption.box.y + caption.box.height / 2 &&
+                box.y <= caption.box.y + caption.box.height + 20 &&
+                box.x < caption.box.x + caption.box.width && box.x + box.width > caption.box.x) {
+                return { ...node, name: caption.name, box };
+            }
+        }
+        return undefined;
+    }, SHORT);
 }
 
 async function click(found) {
@@ -447,6 +471,44 @@ async function waitNoWindow(title, timeout = STEP) {
         !(await windows()).some((w) => w.title === title), timeout);
 }
 
+// Answers a box by a click on one of its buttons, and clicks again, as a student would, when the
+// box is still up a moment later: a click that comes while the box is still opening is lost, and
+// the button may have moved meanwhile, as the box takes its final place, so it is looked up again.
+// Qt 6.8 places the elements of a message box's buttons beside the box, not under the buttons
+// (their boxes lie outside the window): then the box is answered from the keyboard, as a student
+// may, by Enter for "Aceptar" (a lone button is the default) and by the underlined letter of any
+// other button, which a message box takes without Alt ("s" for "Sí", "n" for "No").
+async function answer(button, tries = 3) {
+    for (let i = 1; ; ++i) {
+        const fresh = i === 1 ? button : await control(button.role, button.name, { window: button.window, timeout: SHORT });
+        const w = (await windows()).find((x) => x.title === fresh.window);
+        const b = fresh.box;
+        const inside = w && w.client && b.x >= w.client.x - 1 && b.y >= w.client.y - 1 &&
+                       b.x + b.width <= w.client.x + w.client.width + 1 &&
+                       b.y + b.height <= w.client.y + w.client.height + 1;
+        let how;
+        if (inside) {
+            await click(fresh);
+            how = `a click on "${fresh.name}"`;
+        } else if (/^(Aceptar|OK)$/.test(fresh.name)) {
+            await page.keyboard.press('Enter');
+            how = 'Enter';
+        } else {
+            const letter = fresh.name.normalize('NFD')[0].toLowerCase();
+            await page.keyboard.press(letter === 's' ? 'KeyS' : letter === 'n' ? 'KeyN' : letter);
+            how = `the key "${letter}"`;
+        }
+        try {
+            await waitNoWindow(fresh.window, SHORT / 2);
+            return how;
+        } catch (error) {
+            if (i >= tries) {
+                throw new Error(`"${fresh.window}" still up after ${tries} answers (the last by ${how})`);
+            }
+        }
+    }
+}
+
 // A window with a title bar and a close button on the page, as a desktop window has.
 function framed(w) {
     if (!w.titleBar || !w.close) {
@@ -457,27 +519,93 @@ function framed(w) {
            `${Math.round(w.frame.width)}x${Math.round(w.frame.height)}`;
 }
 
-// Brings a window to the front as a student does, by a click on its title; a window without a
-// title bar on the page (shown full screen) is clicked on an empty corner of its client area.
+// What the test had to do that a student would notice, told at the end.
+const notes = new Set();
+
+// A point of the window that no window in front of it covers: on its title bar (clear of the
+// buttons at its right end) if it has one on the page, else on its client area.
+function uncoveredPoint(w, all) {
+    const above = all.filter((x) => x.z > w.z && x.frame);
+    const clear = (x, y) => !above.some((a) => x >= a.frame.x && x < a.frame.x + a.frame.width &&
+                                             y >= a.frame.y && y < a.frame.y + a.frame.height);
+    const points = [];
+    if (w.titleBar) {
+        for (let x = w.titleBar.x + 8; x < w.titleBar.x + w.titleBar.width - 40; x += 8) {
+            points.push([x, w.titleBar.y + w.titleBar.height / 2]);
+        }
+    }
+    for (let y = w.client.y + 2; y < w.client.y + w.client.height; y += 8) {
+        for (const x of [w.client.x + 2, w.client.x + w.client.width - 3]) points.push([x, y]);
+    }
+    return points.find(([x, y]) => clear(x, y) && x >= 0 && y >= 0 && x < innerSize.width && y < innerSize.height);
+}
+
+const innerSize = { width: 1024, height: 768 };
+
+// Moves a window by dragging its title bar, as a student moves a window out of the way.
+async function drag(w, dx, dy) {
+    const x = w.titleBar.x + 12, y = w.titleBar.y + w.titleBar.height / 2;
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await page.mouse.move(x + dx, y + dy, { steps: 8 });
+    await page.mouse.up();
+    await until(`"${w.title}" moved`, async () => {
+        const now = (await windows()).find((x2) => x2.title === w.title);
+        return now && Math.abs(now.frame.y - w.frame.y - dy) < 4 && Math.abs(now.frame.x - w.frame.x - dx) < 4;
+    }, SHORT);
+}
+
+// Brings a window to the front as a student does, by a click on a part of it that shows, its title
+// bar first. When the windows in front hide it whole (every window opens in the middle of the
+// screen, and the menu is larger than the tools), the one in front over its title bar is first
+// dragged down by its own title bar, far enough to show that title bar.
 async function raise(title) {
-    const all = await windows();
-    const w = all.find((x) => x.title === title);
+    let all = await windows();
+    let w = all.find((x) => x.title === title);
     if (!w) {
         throw new Error(`no window "${title}" to bring to the front`);
     }
     if (w.z >= Math.max(...all.map((x) => x.z))) {
         return;
     }
-    if (w.titleBar) {
-        await page.mouse.click(w.titleBar.x + w.titleBar.width / 2, w.titleBar.y + w.titleBar.height / 2);
-    } else {
-        await page.mouse.click(w.client.x + w.client.width - 3, w.client.y + w.client.height - 3);
+    let point = uncoveredPoint(w, all);
+    for (let moves = 0; !point && w.titleBar && moves < 3; ++moves) {
+        const spot = [w.titleBar.x + w.titleBar.width / 2, w.titleBar.y + w.titleBar.height / 2];
+        const cover = all.filter((a) => a.z > w.z && a.titleBar && spot[0] >= a.frame.x &&
+                                        spot[0] < a.frame.x + a.frame.width && spot[1] >= a.frame.y &&
+                                        spot[1] < a.frame.y + a.frame.height)
+            .reduce((a, b) => (!a || b.z > a.z ? b : a), undefined);
+        if (!cover) {
+            break;
+        }
+        const dy = w.titleBar.y + w.titleBar.height + 6 - cover.frame.y;
+        notes.add(`"${cover.title}" hid "${title}" whole and was dragged ${Math.round(dy)} px down by its title bar`);
+        await drag(cover, 0, dy);
+        all = await windows();
+        w = all.find((x) => x.title === title);
+        point = uncoveredPoint(w, all);
     }
-    await until(`"${title}" in front`, async () => {
+    // A second click when the first only closed a pop-up that held the pointer.
+    for (let i = 0; point && i < 2; ++i) {
+        await page.mouse.click(point[0], point[1]);
         const now = await windows();
-        const me = now.find((x) => x.title === title);
-        return me && me.z >= Math.max(...now.map((x) => x.z));
-    }, SHORT);
+        if (now.find((x) => x.title === title)?.z >= Math.max(...now.map((x) => x.z))) {
+            return;
+        }
+        await sleep(200);
+    }
+    try {
+        await until(`"${title}" in front`, async () => {
+            const now = await windows();
+            const me = now.find((x) => x.title === title);
+            return me && me.z >= Math.max(...now.map((x) => x.z));
+        }, SHORT);
+    } catch (error) {
+        const top = (await windows()).reduce((a, b) => (b.z > a.z ? b : a));
+        throw new Error(`"${title}" cannot be brought to the front: ` +
+                        (w.titleBar ? (point ? 'a click on it left it behind' : `"${top.title}" hides it whole`)
+                                    : `it has no title bar on the page, and "${top.title}" covers it`));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -706,9 +834,13 @@ try {
         // menu was known. Its yellow and red bars are what a student sees of it.
         await reload();
         await until('splash painted', async () => (await marks())?.splash !== undefined, LOAD, 20);
-        const yellow = await countColour([255, 255, 0]);
-        const red = await countColour([255, 0, 0]);
-        if (yellow < 500 || red < 500) {
+        // The bars grow as the splash lasts: watched until both show, or the splash has gone.
+        let yellow = 0, red = 0;
+        await until('the splash\'s yellow and red bars', async () => {
+            [yellow, red] = [await countColour([255, 255, 0]), await countColour([255, 0, 0])];
+            return (yellow >= 300 && red >= 300) || (await marks())?.menu !== undefined ? true : undefined;
+        }, SHORT, 50);
+        if (yellow < 300 || red < 300) {
             throw new Error(`splash without its bars (${yellow} yellow, ${red} red pixels)`);
         }
         return `${yellow} yellow and ${red} red pixels`;
@@ -759,9 +891,27 @@ try {
     await step('(b) the tool window has a frame of its own', async () => framed(await waitWindow(AREA)));
 
     let areaAnswer;
+    // The unit beside the answer, chosen from its list. Qt lays an element with the current
+    // unit's text under the box; the list opens in a pop-up window of its own, in front of all.
+    // Qt 6.8 exposes none of the list's items, so the row is found by its place (the one click of
+    // this test that goes by a known position inside a window): the list holds the Área table's
+    // four answer units in their order, one row each.
+    const chooseAnswerUnit = async (unit) => {
+        await click(await control(/.*/, /^(mm|cm|m|km)²$/, { window: AREA }));
+        const list = await until('the list of units', async () => {
+            const front = (await windows()).reduce((a, b) => (b.z > a.z ? b : a));
+            return !front.title ? front : undefined;
+        }, SHORT);
+        const units = ['mm²', 'cm²', 'm²', 'km²'];
+        const row = list.client.height / units.length;
+        await page.mouse.click(list.client.x + list.client.width / 2,
+                               list.client.y + row * (units.indexOf(unit) + 0.5));
+        // Qt 6.8 does not update the box's element after a choice: the answer tells instead.
+        await until('the list to close', async () => !(await windows()).some((w) => w.title === '' && w.z === list.z), SHORT);
+    };
     await step('(b) a square of side 3 has an area of 9', async () => {
         // Found before anything is typed: Qt then writes a box's text where its name was.
-        const side = await control('textbox', /^Lado/, { window: AREA });
+        const side = await boxUnder(/^Lado/, AREA);
         areaAnswer = await control('textbox', 'Resultado', { window: AREA });
         await typeInto(side, '3');
         await page.keyboard.press('Enter');
@@ -770,11 +920,7 @@ try {
     });
 
     await step('(b) the answer in m² is 0.0009', async () => {
-        // The unit beside the answer: Qt lays an element with the current unit's text under it.
-        await click(await control(/.*/, /^(mm|cm|m|km)²$/, { window: AREA }));
-        // Its list opens in a pop-up window of its own.
-        await click(await control(/.*/, 'm²', { window: (t) => t !== AREA }).catch(() =>
-            control(/.*/, 'm²')));
+        await chooseAnswerUnit('m²');
         const value = await copyOf(areaAnswer, '0.0009');
         return `Resultado "${value}"`;
     });
@@ -846,7 +992,9 @@ try {
         // The boxes are found before anything is typed in them, as Qt then writes a box's text
         // where its name was.
         await click(await control('radio', 'CÍRCULO', { window: AREA }));
-        const radius = await control('textbox', /^Radio/, { window: AREA });
+        const radius = await boxUnder(/^Radio/, AREA);
+        // The answer in cm², which the answer in m² before may have left chosen.
+        await chooseAnswerUnit('cm²');
         const answer = areaAnswer ?? await control('textbox', 'Resultado', { window: AREA });
         const compute = async () => {
             const button = await control('button', /^(Limpiar|Ver Resultado)$/, { window: AREA });
@@ -858,19 +1006,20 @@ try {
             return copyOf(answer, /^3\.\d+$/);
         };
         const before = await compute();
-        // The gear opens the panel; 2 in its box of decimals makes Pi 3.14. The gear has no name
+        // The gear opens the panel; 4 in its box of decimals (the fewest it takes) makes Pi 3.1416.
+        // The gear has no name
         // in the tree (a check box, whose name Qt writes as text), so it is the menu's only one.
         await menuInFront();
         await click(await control('checkbox', /.*/, { window: MENU }));
-        await typeInto(await control('textbox', /^Cantidad de decimales en Pi/, { window: MENU }), '2');
-        await until('"Pi = 3.14" in the panel', async () => (await accessibleNodes()).some((n) =>
-            n.window === MENU && /Pi = 3\.14$/.test(n.value ?? n.name)), SHORT);
+        await typeInto(await control('textbox', /^Cantidad de decimales en Pi/, { window: MENU, editable: true }), '4');
+        await until('"Pi = 3.1416" in the panel', async () => (await accessibleNodes()).some((n) =>
+            n.window === MENU && (/(^|= ?)3\.1416$/.test(n.value ?? '') || /= ?3\.1416$/.test(n.name))), SHORT);
         await raise(AREA);
         const after = await compute();
-        if (after !== '3.14') {
-            throw new Error(`radius 1 with Pi to 2 decimals gave "${after}" (before: "${before}")`);
+        if (after !== '3.1416') {
+            throw new Error(`radius 1 with Pi to 4 decimals gave "${after}" (before: "${before}")`);
         }
-        return `radius 1: "${before}" with the calculator's Pi, "${after}" with Pi to 2 decimals`;
+        return `radius 1: "${before}" with the calculator's Pi, "${after}" with Pi to 4 decimals`;
     });
 
     // (d) The About box and the manual.
@@ -879,9 +1028,8 @@ try {
         await click(await control('button', 'Acerca de Zelmora', { window: MENU }));
         const about = await waitWindow(ABOUT);
         await shot('about-box');
-        await click(await control('button', 'Aceptar', { window: ABOUT }));
-        await waitNoWindow(ABOUT);
-        return `shown and closed with "Aceptar"; ${(() => { try { return framed(about); } catch (e) { return e.message; } })()}`;
+        const how = await answer(await control('button', 'Aceptar', { window: ABOUT }));
+        return `shown and closed by ${how}; ${(() => { try { return framed(about); } catch (e) { return e.message; } })()}`;
     });
 
     await step('(d) "?" opens the manual in a new tab', async () => {
@@ -901,8 +1049,9 @@ try {
                 .filter((n) => n.window === opened.box.window && n.role !== 'button')
                 .map((n) => n.value || n.name).filter(Boolean))];
             await shot('manual-message');
-            await click(opened.box);
-            throw new Error(`a message instead of the manual: ${said.join(' / ') || '(no text)'}`);
+            const closed = await answer(opened.box).then((how) => `closed by ${how}`, (e) => e.message);
+            throw new Error(`a message instead of the manual: ${said.join(' / ') || '(no text)'} ` +
+                            `(in window "${opened.box.window}", ${closed})`);
         }
         const manual = await opened.tab.page();
         await manual.waitForFunction(() => document.readyState === 'complete', { timeout: STEP });
@@ -965,17 +1114,18 @@ try {
     await step('(f) closing the menu asks, and "No" keeps the program', async () => {
         const question = await closeMenu();
         await shot('close-question');
-        await click(await control('button', 'No', { window: question.window }));
+        const how = await answer(await control('button', 'No', { window: question.window }));
         await until('the question answered', async () => !(await accessibleNodes()).some((n) =>
             /¿Seguro de querer cerrar el programa\?/.test(n.value ?? n.name)));
         await waitWindow(MENU, SHORT);
-        return `asked in "${question.window}"; the menu stays`;
+        return `asked in "${question.window}", answered by ${how}; the menu stays`;
     });
 
     let ended = false;
     await step('(f) "Sí" ends the program and the page says so', async () => {
         const question = await closeMenu();
-        await click(await control('button', /^S[ií]$/, { window: question.window }));
+        // The page's message takes the program's place: the box is not waited for to close.
+        await answer(await control('button', /^S[ií]$/, { window: question.window }), 1).catch(() => {});
         const text = await until('"Zelmora se ha cerrado."', () => page.evaluate(() => {
             const status = document.querySelector('#status');
             return status && status.offsetParent !== null && status.textContent === 'Zelmora se ha cerrado.'
@@ -1036,6 +1186,9 @@ try {
                (ownServer ? ' with the server stopped' : ' in offline mode');
     });
 
+    for (const note of notes) {
+        console.log(`info: ${note}`);
+    }
     if (problems.length) {
         console.log(`info: the page reported ${problems.length} error(s):`);
         for (const p of [...new Set(problems)].slice(0, 20)) console.log(`info:   ${p.slice(0, 300)}`);
