@@ -26,10 +26,11 @@ execute_process(COMMAND ${GIT} -C ${SOURCE} archive --format=tar.gz --prefix=zel
                         -o ${FOLDER}/${SOURCE_TARBALL} HEAD COMMAND_ERROR_IS_FATAL ANY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/FUENTES.txt.in ${FOLDER}/FUENTES.txt @ONLY)
 
-# The service worker keeps every file the page needs (not the source), under a name that changes
-# with any of them, so that a new version replaces the old cache.
+# The service worker keeps every file the page links, the licences too (not the source
+# tarball), under a name that changes with any of them, so that a new version replaces the old
+# cache.
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${FOLDER} ${FOLDER}/*)
-list(FILTER files EXCLUDE REGEX "(\\.tar\\.gz|\\.txt)$")
+list(FILTER files EXCLUDE REGEX "\\.tar\\.gz$")
 list(SORT files)
 set(digests "")
 foreach(file ${files})
